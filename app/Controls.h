@@ -1,0 +1,110 @@
+#pragma once
+
+#include "app/Gestures.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QVector>
+#include <QWidget>
+
+// Small widgets the window is built from, beside Qt's own.
+
+// A static text that also takes clicks, double clicks and gestures.
+class TextLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit TextLabel(const QString &text, QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+// Lets a widget report long taps (264) and zooms (259). Qt's tap-and-hold
+// recogniser also fires on a held mouse press.
+class GestureRelay : public QObject
+{
+    Q_OBJECT
+public:
+    static GestureRelay *attach(QWidget *widget);
+
+signals:
+    void gesture(const TGestureEventInfo &info, bool &handled);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit GestureRelay(QWidget *widget);
+};
+
+// A filled container with optional corner radius, stroke and opacity.
+class RoundRect : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RoundRect(QWidget *parent = nullptr, quint32 fill = 0xFF000000, qreal radius = 0);
+
+    quint32 Fill() const { return m_fill; }
+    void SetFill(quint32 argb);
+    void SetStroke(quint32 argb) { m_stroke = argb; m_hasStroke = true; update(); }
+    void SetRadius(qreal radius) { m_radius = radius; update(); }
+    void SetOpacity(qreal opacity) { m_opacity = opacity; update(); }
+    qreal Opacity() const { return m_opacity; }
+    // Draws an ellipse instead of a rectangle.
+    void SetEllipse(bool ellipse) { m_ellipse = ellipse; update(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    quint32 m_fill;
+    quint32 m_stroke = 0;
+    bool m_hasStroke = false;
+    qreal m_radius;
+    qreal m_opacity = 1.0;
+    bool m_ellipse = false;
+};
+
+// A picture drawn into the widget's rectangle: stretched, or scaled to fit and centred.
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Fit { Stretch, KeepAspect, Cover };
+    explicit PictureBox(QWidget *parent = nullptr, Fit fit = Fit::KeepAspect);
+
+    void SetPicture(const QPixmap &picture) { m_picture = picture; update(); }
+    const QPixmap &Picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap m_picture;
+    Fit m_fit;
+};
+
+// A numbered set of icons.
+class ImageList : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ImageList(QObject *parent = nullptr) : QObject(parent) {}
+    void Add(const QIcon &icon) { m_icons.append(icon); }
+    QIcon Icon(int index) const { return m_icons.value(index); }
+    int Count() const { return int(m_icons.size()); }
+
+private:
+    QVector<QIcon> m_icons;
+};

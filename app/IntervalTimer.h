@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QTimer>
+
+// A periodic timer whose switch-on keeps a running period: QTimer::start() on an
+// active timer would restart it, which would let a held button starve a tick.
+class IntervalTimer : public QTimer
+{
+public:
+    IntervalTimer(int intervalMs, bool enabled, QObject *parent);
+
+    bool Enabled() const { return isActive(); }
+    void SetEnabled(bool on);
+};

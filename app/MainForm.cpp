@@ -1,0 +1,82 @@
+#include "app/MainPublic.h"
+
+#include "app/Controls.h"
+#include "app/DateTimeValue.h"
+#include "app/IntervalTimer.h"
+#include "app/Tag.h"
+#include "astro/ClockText.h"
+#include "tapas/IniFile.h"
+#include "tapas/TapasItemObj.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+
+TMainForm::TMainForm(const QString &dataFolder, QWidget *parent)
+    : QWidget(parent)
+    , m_dataFolder(dataFolder)
+{
+    BuildWindow();
+    BindEvents();
+    RunGuarded([this] { FormCreate(); });
+}
+
+TMainForm::~TMainForm()
+{
+    FormDestroy();
+}
+
+void TMainForm::FormCreate()
+{
+    const QDate today = QDate::currentDate();
+    DateEdit1->setDate(today);
+    LayTapasInfo->hide();
+    LayNoRadioNotification->raise();
+    // The description holds a past date, so this always raises DEDateChange once,
+    // which finds the raised Tag and starts no calculation.
+    SetTag(DEDate, 1);
+    DEDate->setDate(today);
+    TabControl1->setCurrentWidget(StartScreenTab);
+    LayEditor->hide();
+    TxtBtnStartStop->setText(QStringLiteral("START"));
+    RecBtnStartPause->SetFill(0xFFFF3F55);
+    CalculateSunData(true);
+    lbSunRaiseTime->setText(ClockText(LSunPos->sunrise));
+    // The editor's unit labels keep the sizes of the description.
+    TxtNrExec->setFixedSize(TxtNrExec->size());
+    TxtMins->setFixedSize(TxtMins->size());
+    Ini = std::make_unique<IniFile>(QDir(m_dataFolder).filePath(QStringLiteral("user.data")));
+    LoadTapasList();
+    RestoreCounterAndCountdown();
+    Memo1->hide();
+    LayExtraGeoInfo->hide();
+}
+
+void TMainForm::FormDestroy()
+{
+    if (Ini) {
+        Ini->UpdateFile();
+        Ini.reset();
+    }
+    LSunPos.reset();
+}
+
+void TMainForm::keyReleaseEvent(QKeyEvent *event)
+{
+    quint16 key = event->key() == Qt::Key_Back ? 137 : quint16(event->key() & 0xFFFF);
+    QChar keyChar = event->text().isEmpty() ? QChar() : event->text().at(0);
+    RunGuarded([&] { FormKeyUp(key, keyChar, event->modifiers()); });
+    if (key == 0)
+        event->accept();
+    else
+        QWidget::keyReleaseEvent(event);
+}
+
+void TMainForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The reminder overlay covers the whole window.
+    LayNoRadioNotification->setGeometry(rect());
+}

@@ -1,0 +1,313 @@
+#pragma once
+
+#include "app/Gestures.h"
+#include "app/MessageDialog.h"
+#include "astro/LocationSensor.h"
+#include "solar/SolarPosition.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QSpinBox;
+class QStackedWidget;
+class QTimeEdit;
+class QToolButton;
+
+class FloatAnimation;
+class ImageList;
+class IniFile;
+class IntervalTimer;
+class InvertEffect;
+class PhotoImage;
+class PictureBox;
+class RoundRect;
+class TextLabel;
+class TTapasItemObj;
+
+// Zone offset in hours of a time-zone list entry such as "GMT+05:30 Bombay, …".
+double TimeZoneFromText(const QString &text);
+
+// The application's one window: every control, the timers, the location sensor,
+// the open user data file and the latest sun data. The handlers of each screen
+// live in that screen's folder.
+class TMainForm : public QWidget
+{
+    Q_OBJECT
+public:
+    // The user data file lives in dataFolder; the program passes the folder of
+    // its executable, tests a folder of their own.
+    explicit TMainForm(const QString &dataFolder = QCoreApplication::applicationDirPath(),
+                       QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    // Runs work as an event handler: an error escaping it ends the work there
+    // and is shown by the general error display; the program goes on.
+    void RunGuarded(const std::function<void()> &work);
+
+    // ---- Shared state
+    std::unique_ptr<IniFile> Ini;
+    std::unique_ptr<TSunPos> LSunPos;
+    QListWidgetItem *ActiveLBItem = nullptr;
+    std::vector<std::unique_ptr<TTapasItemObj>> TapasItems; // records of the programme lists
+
+    // ---- Window frame
+    QScrollArea *VertScrollBox1 = nullptr;
+    QStackedWidget *TabControl1 = nullptr;
+    QWidget *StartScreenTab = nullptr;
+    QWidget *AsanaCounterTab = nullptr;
+    QWidget *AstroTab = nullptr;
+    QWidget *HelpTab = nullptr;
+    IntervalTimer *CronometerTimer = nullptr;
+    IntervalTimer *InversePicTimer = nullptr;
+    IntervalTimer *ChangeBkPicTimer = nullptr;
+    IntervalTimer *ChangeSunriseLabelWithText = nullptr;
+    LocationSensor *LocationSensor1 = nullptr;
+    ImageList *ImageList1 = nullptr;
+    ImageList *ImgListAsanas = nullptr;
+    QWidget *Chart1 = nullptr;
+    QObject *Series1 = nullptr;
+    QObject *MediaPlayer1 = nullptr;
+
+    // ---- Start screen
+    RoundRect *Rectangle1 = nullptr;
+    PictureBox *Image1 = nullptr;
+    TextLabel *Text1 = nullptr;
+    QToolButton *SpeedButton1 = nullptr;
+    QToolButton *SbChangeTapas = nullptr;
+    QToolButton *LbSunriseTime = nullptr;
+    QToolButton *SpeedButton2 = nullptr;
+    QWidget *LayTapasInfo = nullptr;
+    RoundRect *Rectangle2 = nullptr;
+    QWidget *Layout17 = nullptr;
+    QComboBox *CbTapasList = nullptr;
+    QToolButton *SpeedButton20 = nullptr;
+    QToolButton *SpeedButton19 = nullptr;
+    QWidget *Layout12 = nullptr;
+    QLineEdit *EdTapasName = nullptr;
+    QToolButton *SpeedButton15 = nullptr;
+    QFrame *PopupTapasList = nullptr;
+    RoundRect *Popup = nullptr;
+    QListWidget *LbCurrentTapasList = nullptr;
+    TextLabel *TxtNoTapas = nullptr;
+    QToolButton *SpeedButton16 = nullptr;
+    QWidget *LayTapasDates = nullptr;
+    QToolButton *SpeedButton10 = nullptr;
+    QDateEdit *DEStartTapas = nullptr;
+    QToolButton *SpeedButton12 = nullptr;
+    QDateEdit *DEEndTapas = nullptr;
+    QToolButton *SpeedButton13 = nullptr;
+    QSpinBox *SpbTapasDays = nullptr;
+    QPlainTextEdit *Memo2 = nullptr;
+    QWidget *Layout13 = nullptr;
+    RoundRect *Rectangle4 = nullptr;
+    TextLabel *Text3 = nullptr;
+    QListWidget *ListBox1 = nullptr;
+    QWidget *LayFilter = nullptr;
+    QDateEdit *DateEdit1 = nullptr;
+    QCheckBox *CbShowOnlyTapas = nullptr;
+    QCheckBox *CheckBox2 = nullptr;
+    TextLabel *Text2 = nullptr;
+    RoundRect *LayEditor = nullptr;
+    TextLabel *TxtNrExec = nullptr;
+    QSpinBox *SpinBox1 = nullptr;
+    TextLabel *TxtMins = nullptr;
+    QToolButton *SbSetEditorValue = nullptr;
+
+    // ---- Session screen
+    RoundRect *Background = nullptr;
+    InvertEffect *InvertEffect1 = nullptr;
+    PhotoImage *Image2 = nullptr;
+    FloatAnimation *FloatAnimationFadeIn = nullptr;
+    FloatAnimation *FloatAnimLeft = nullptr;
+    FloatAnimation *FloatAnimOpacityIn = nullptr;
+    FloatAnimation *FloatAnimScaleX = nullptr;
+    FloatAnimation *FloatAnimScaleY = nullptr;
+    FloatAnimation *FloatAnimationTop = nullptr;
+    TextLabel *TxtAsana = nullptr;
+    TextLabel *TxtSide = nullptr;
+    QWidget *Counter = nullptr;
+    QToolButton *SbDecCounter = nullptr;
+    RoundRect *RectCounter = nullptr;
+    TextLabel *TxtCnt = nullptr;
+    QToolButton *SbIncCounter = nullptr;
+    QWidget *Layout15 = nullptr;
+    RoundRect *Rectangle7 = nullptr;
+    TextLabel *Text4 = nullptr;
+    QWidget *Cronometer = nullptr;
+    RoundRect *RecCronometer = nullptr;
+    TextLabel *TxtCrono = nullptr;
+    QToolButton *SpeedButton8 = nullptr;
+    QToolButton *SpeedButton4 = nullptr;
+    QToolButton *SpeedButton3 = nullptr;
+    QToolButton *SpeedButton7 = nullptr;
+    QToolButton *SpeedButton6 = nullptr;
+    QToolButton *SpeedButton5 = nullptr;
+    QTimeEdit *TimeEdit = nullptr;
+    QScrollArea *HorzScrollBox3 = nullptr;
+    RoundRect *Rectangle49 = nullptr;
+    PictureBox *Image37 = nullptr;
+    TextLabel *Text96 = nullptr;
+    RoundRect *RecBtnStartPause = nullptr;
+    TextLabel *TxtBtnStartStop = nullptr;
+
+    // ---- Astro screen
+    RoundRect *Rectangle6 = nullptr;
+    QWidget *Layout14 = nullptr;
+    QToolButton *SpeedButton11 = nullptr;
+    QToolButton *SpeedButton18 = nullptr;
+    QWidget *Layout2 = nullptr;
+    QWidget *Layout10 = nullptr;
+    TextLabel *Label2 = nullptr;
+    TextLabel *lbSunRaiseTime = nullptr;
+    QToolButton *SpeedButton9 = nullptr;
+    QWidget *Layout5 = nullptr;
+    TextLabel *Text22 = nullptr;
+    QDateEdit *DEDate = nullptr;
+    QWidget *Layout4 = nullptr;
+    TextLabel *lbGeoLocation = nullptr;
+    QWidget *LayExtraGeoInfo = nullptr;
+    QWidget *Layout9 = nullptr;
+    TextLabel *Text5 = nullptr;
+    QLineEdit *EdLatitude = nullptr;
+    TextLabel *Text7 = nullptr;
+    QLineEdit *EdLongitude = nullptr;
+    QWidget *Layout7 = nullptr;
+    QPushButton *BtnCalcToCurrentGeoPos = nullptr;
+    QPushButton *BtnCalcToGeoPos = nullptr;
+    QWidget *Layout11 = nullptr;
+    QLineEdit *EdSearchForCity = nullptr;
+    QToolButton *ClearEditButton1 = nullptr;
+    QWidget *Layout8 = nullptr;
+    QComboBox *cbTimeZone = nullptr;
+    QWidget *Layout6 = nullptr;
+    TextLabel *Label5 = nullptr;
+    QSpinBox *sbSummerTime = nullptr;
+    QWidget *Layout3 = nullptr;
+    QPushButton *Button5 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+
+    // ---- Help screen
+    QWidget *Layout16 = nullptr;
+    QToolButton *SpeedButton14 = nullptr;
+    QToolButton *SpeedButton17 = nullptr;
+    TextLabel *Text6 = nullptr;
+    QPlainTextEdit *Memo3 = nullptr;
+
+    // ---- Reminder overlay
+    QWidget *LayNoRadioNotification = nullptr;
+    RoundRect *Rectangle19 = nullptr;
+    RoundRect *RectMessageWindow = nullptr;
+    RoundRect *Circle2 = nullptr;
+    PictureBox *Image12 = nullptr;
+    TextLabel *Text29 = nullptr;
+    TextLabel *Text30 = nullptr;
+    QWidget *FlowLayout4 = nullptr;
+    RoundRect *Rectangle21 = nullptr;
+    TextLabel *Text32 = nullptr;
+
+    // ---- Start-up, navigation and dialogs (app/)
+    void FormCreate();
+    void FormDestroy();
+    void FormKeyUp(quint16 &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift);
+    void ShowMessageDialog(const QString &Message, TMsgDlgType DialogType, TMsgDlgButtons Buttons,
+                           TMsgDlgBtn DefaultButton, int HelpCtx, const TInputCloseDialogProc &CloseDialogProc);
+    void CloseOnConfirm(TModalResult Result);
+    void LbSunriseTimeClick(QObject *Sender);
+    void SpeedButton2Click(QObject *Sender);
+    void SpeedButton11Click(QObject *Sender);
+    void SpeedButton14Click(QObject *Sender);
+    // Shows an error that escaped a handler.
+    void ShowErrorDisplay(const std::exception &error);
+
+    // ---- Sun data, place search, report (astro/)
+    void CalculateSunData(bool UseCoordinates);
+    void BtnCalcToGeoPosClick(QObject *Sender);
+    void BtnCalcToCurrentGeoPosClick(QObject *Sender);
+    void LocationSensor1LocationChanged(QObject *Sender, const TLocationCoord2D &OldLocation,
+                                        const TLocationCoord2D &NewLocation);
+    void DEDateChange(QObject *Sender);
+    void EdLongitudeEnter(QObject *Sender);
+    void EdSearchForCityValidate(QObject *Sender, QString &Text);
+    void ClearEditButton1Click(QObject *Sender);
+    void ShowSunPosReport(double Longitude, double Latitude, double Moment, const T3DVector &SunPos);
+    void ChangeSunriseLabelWithTextTimer(QObject *Sender);
+    void Button5Click(QObject *Sender);
+    void SpeedButton9Click(QObject *Sender);
+    // The search box's validation, raised as the framework raises it: on Enter or
+    // focus loss after a change, and when the program sets a different text
+    // outside a running validation (SetSearchText).
+    void RaiseSearchValidation();
+    void SetSearchText(const QString &Text);
+
+    // ---- Session screen (session/)
+    void ListBox1Change(QObject *Sender);
+    void Text32Click(QObject *Sender);
+    void Text96Click(QObject *Sender);
+    void SbDecCounterClick(QObject *Sender);
+    void Text4Click(QObject *Sender);
+    void Text4DblClick(QObject *Sender);
+    void Text4Gesture(QObject *Sender, const TGestureEventInfo &EventInfo, bool &Handled);
+    void SpeedButton3Click(QObject *Sender);
+    void SpeedButton4Click(QObject *Sender);
+    void SpeedButton5Click(QObject *Sender);
+    void SpeedButton6Click(QObject *Sender);
+    void SpeedButton7Click(QObject *Sender);
+    void SpeedButton8Click(QObject *Sender);
+    void TxtBtnStartStopClick(QObject *Sender);
+    void CronometerTimerTimer(QObject *Sender);
+    void InversePicTimerTimer(QObject *Sender);
+    void PlayAlarmSound();
+    void TabControl1Change(QObject *Sender);
+    void ChangeBkPicTimerTimer(QObject *Sender);
+    // Start-up: the stored count and remaining time.
+    void RestoreCounterAndCountdown();
+
+    // ---- Tapas programmes (tapas/)
+    void LoadTapasList();
+    void SbChangeTapasClick(QObject *Sender);
+    void SbSetEditorValueClick(QObject *Sender);
+    void SpinBox1Change(QObject *Sender);
+    void SpinBox1Gesture(QObject *Sender, const TGestureEventInfo &EventInfo, bool &Handled);
+    void Text3Click(QObject *Sender);
+    void DEEndTapasChange(QObject *Sender);
+    void SpbTapasDaysChange(QObject *Sender);
+    void Memo2Enter(QObject *Sender);
+    void SpeedButton15Click(QObject *Sender);
+    void LbCurrentTapasListChange(QObject *Sender);
+    void CbShowOnlyTapasChange(QObject *Sender);
+    void DateEdit1Change(QObject *Sender);
+    void SelectTapas(const QString &Name);
+    void SaveAsanaValue(QListWidgetItem *Item);
+    void SaveTapasData();
+
+protected:
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The window description: builds every control and binds every event.
+    void BuildWindow();
+    void BindEvents();
+
+    QString m_dataFolder;
+    // Texts of error boxes still open, so that a repeating error is not stacked.
+    QStringList m_openErrorTexts;
+
+    // ---- Subsystem state beyond the controls (each subsystem adds its own here)
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The geocoding service: where it is, how its requests are built and sent, and
+// what is read from its answers. No window in it.
+
+struct GeocodingEndpoint
+{
+    QString baseUrl;       // scheme, host and optional port, e.g. "https://127.0.0.1:8443"
+    QString apiKey;        // sent as the "key" parameter
+    QString caFile;        // empty: the system's trust store
+    long connectTimeoutSeconds = 60;
+    long responseTimeoutSeconds = 60;
+};
+
+// The endpoint the build was configured with; tests may replace it.
+const GeocodingEndpoint &CurrentGeocodingEndpoint();
+void SetGeocodingEndpointForTests(const GeocodingEndpoint &endpoint);
+
+// Request URLs, already encoded.
+QByteArray ForwardSearchUrl(const GeocodingEndpoint &endpoint, const QString &placeText);
+QByteArray ReverseSearchUrl(const GeocodingEndpoint &endpoint, double latitude, double longitude);
+
+// Shortest text with at most 15 significant digits, "." as separator whatever
+// the locale, exponent as in "1.234E-5".
+QString QueryNumberText(double value);
+
+// Percent-encodes a URL's query as the service expects it.
+QByteArray EncodeUrl(const QString &url);
+
+// Blocking HTTPS GET with the service's User-Agent; throws AppError on any
+// failure (no connection, TLS, time-out).
+QByteArray HttpsGet(const QByteArray &encodedUrl, const GeocodingEndpoint &endpoint);
+
+struct GeocodeAnswer
+{
+    enum Kind {
+        Unchanged, // nothing to take from it (body of two characters or less, "results" not an array)
+        NoResults, // an empty "results" array
+        Found,
+    };
+    Kind kind = Unchanged;
+    QString address;
+    double latitude = 0;
+    double longitude = 0;
+};
+
+// Reads an answer body; throws AppError when it is not JSON, its root is not an
+// object, or a member of the first result is missing or of the wrong kind.
+GeocodeAnswer ReadGeocodeAnswer(const QByteArray &body);

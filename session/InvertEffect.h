@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QGraphicsEffect>
+
+// Inverts the colours of the widget it is set on (and of that widget's children).
+class InvertEffect : public QGraphicsEffect
+{
+    Q_OBJECT
+public:
+    explicit InvertEffect(QObject *parent = nullptr);
+
+protected:
+    void draw(QPainter *painter) override;
+};
