@@ -27,17 +27,20 @@ QByteArray ReverseSearchUrl(const GeocodingEndpoint &endpoint, double latitude, 
 // the locale, exponent as in "1.234E-5".
 QString QueryNumberText(double value);
 
-// Percent-encodes a URL's query as the service expects it.
+// Percent-encodes a URL's query as the service expects it (the query ends at
+// the first "#"). Values already encoded must not pass through it again.
 QByteArray EncodeUrl(const QString &url);
 
-// Blocking HTTPS GET with the service's User-Agent; throws AppError on any
-// failure (no connection, TLS, time-out).
+// Blocking HTTPS GET with the service's User-Agent and no other header of our
+// own; certificates always verified, no proxy, no redirect followed, the HTTP
+// status ignored. Throws AppError on any failure (no connection, TLS, time-out).
 QByteArray HttpsGet(const QByteArray &encodedUrl, const GeocodingEndpoint &endpoint);
 
 struct GeocodeAnswer
 {
     enum Kind {
-        Unchanged, // nothing to take from it (body of two characters or less, "results" not an array)
+        Unchanged, // nothing to take from it: a body of two characters or less
+                   // (of text, not bytes), "results" missing or not an array
         NoResults, // an empty "results" array
         Found,
     };
@@ -49,4 +52,5 @@ struct GeocodeAnswer
 
 // Reads an answer body; throws AppError when it is not JSON, its root is not an
 // object, or a member of the first result is missing or of the wrong kind.
+// "lat" and "lng" may be numbers or numeric texts; any other value counts as 0.
 GeocodeAnswer ReadGeocodeAnswer(const QByteArray &body);
