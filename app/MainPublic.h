@@ -32,6 +32,7 @@ class QToolButton;
 class FloatAnimation;
 class ImageList;
 class IniFile;
+class InlineEditorDock;
 class IntervalTimer;
 class InvertEffect;
 class PhotoImage;
@@ -295,6 +296,8 @@ public:
     void SelectTapas(const QString &Name);
     void SaveAsanaValue(QListWidgetItem *Item);
     void SaveTapasData();
+    // The edit branch of the exercise selection: the planned-value editor in the selected item.
+    void OpenInlineEditor();
 
 protected:
     void keyReleaseEvent(QKeyEvent *event) override;
@@ -310,4 +313,13 @@ private:
     QStringList m_openErrorTexts;
 
     // ---- Subsystem state beyond the controls (each subsystem adds its own here)
+    bool m_searchValidationRunning = false; // the search box's validation is under way (astro/)
+    // Keeps the planned-value editor docked in its exercise item (tapas/).
+    InlineEditorDock *m_editorDock = nullptr;
+    InlineEditorDock &EditorDock(); // made on first use, once the controls exist
+    void SetCount(qint64 count);              // session: the count into TxtCnt's Tag and text
+    void SetRemainingTime(qint64 ms);         // session: the remaining time into TimeEdit and TxtCrono
+    void StepRemainingTime(qint64 stepMs);    // session: one step of an arrow button
+    void ShowStartButton();                   // session: "START" on the start/stop button's stopped colour
+    void ApplyCountdownLook(bool running);    // session: start/stop button and chronometer panel
 };

@@ -1,0 +1,86 @@
+#include "app/MainPublic.h"
+
+#include "app/Controls.h"
+#include "app/ExerciseItem.h"
+#include "app/Tag.h"
+#include "tapas/ExerciseTag.h"
+#include "tapas/IniFile.h"
+#include "tapas/InlineEditorDock.h"
+#include "tapas/TapasSections.h"
+
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QToolButton>
+
+InlineEditorDock &TMainForm::EditorDock()
+{
+    if (!m_editorDock)
+        m_editorDock = new InlineEditorDock(ListBox1, LayEditor, this);
+    return *m_editorDock;
+}
+
+void TMainForm::SbChangeTapasClick(QObject *)
+{
+    // Bound to the three date-row buttons too; only "Editare" decides.
+    const bool editing = SbChangeTapas->isChecked();
+    LayFilter->setEnabled(!editing);
+    LayTapasInfo->setVisible(editing);
+    EditorDock().Undock();
+    if (editing && !ListBox1->selectedItems().isEmpty())
+        ListBox1Change(ListBox1);
+}
+
+void TMainForm::OpenInlineEditor()
+{
+    QListWidgetItem *item = ActiveLBItem;
+    EditorDock().Dock(item);
+    const qint64 tag = Tag(item);
+    TxtNrExec->setVisible(KindDigit(tag) > 0);
+    TxtMins->setVisible(KindDigit(tag) <= 0);
+    SpinBox1->setValue(int(qMin<qint64>(PlannedValue(tag), SpinBox1->maximum())));
+
+    // The editor ends just after its button, whichever unit label shows.
+    QLayout *layout = LayEditor->layout();
+    layout->invalidate();
+    layout->activate();
+    const QMargins margins = layout->contentsMargins();
+    LayEditor->resize(SbSetEditorValue->x() + SbSetEditorValue->width() + margins.left() + margins.right(),
+                      LayEditor->height());
+    EditorDock().Place();
+
+    // Opening is enough to enter the exercise in the programme.
+    SaveAsanaValue(item);
+}
+
+void TMainForm::SbSetEditorValueClick(QObject *)
+{
+    QListWidgetItem *item = EditorDock().Item();
+    if (!item)
+        return;
+    const int value = SpinBox1->value();
+    SetTag(item, ExerciseTag(KindDigit(Tag(item)), value));
+    item->setData(DetailTextRole, PlannedValueText(value));
+    item->setData(AccessoryRole, aMore);
+    SaveAsanaValue(item);
+    // Still docked in the item until edit mode is switched.
+    LayEditor->hide();
+}
+
+void TMainForm::SaveAsanaValue(QListWidgetItem *Item)
+{
+    Ini->WriteInteger(TapasValuesSection(EdTapasName->text()), Item->text(), qint32(PlannedValue(Tag(Item))));
+}
+
+void TMainForm::SpinBox1Change(QObject *)
+{
+    // The value is taken when "Aplică" is clicked.
+}
+
+void TMainForm::SpinBox1Gesture(QObject *, const TGestureEventInfo &EventInfo, bool &Handled)
+{
+    // A zoom ends at the spin box; every other gesture goes on to the platform.
+    if (EventInfo.GestureID == igiZoom)
+        Handled = true;
+}

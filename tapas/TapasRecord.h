@@ -1,0 +1,11 @@
+#pragma once
+
+class QComboBox;
+class QListWidgetItem;
+class TTapasItemObj;
+
+// The programme record attached to an entry of a programme list; the window owns it.
+void AttachTapasRecord(QListWidgetItem *entry, TTapasItemObj *record);
+TTapasItemObj *TapasRecord(const QListWidgetItem *entry);
+void AddTapasEntry(QComboBox *list, TTapasItemObj *record);
+TTapasItemObj *TapasRecord(const QComboBox *list, int index);

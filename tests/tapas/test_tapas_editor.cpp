@@ -1,0 +1,600 @@
+#include "app/Controls.h"
+#include "app/DateTimeValue.h"
+#include "app/ExerciseItem.h"
+#include "app/IntervalTimer.h"
+#include "app/MainPublic.h"
+#include "app/RegionalSettings.h"
+#include "app/Tag.h"
+#include "tapas/IniFile.h"
+#include "tapas/TapasItemObj.h"
+#include "tapas/TapasRecord.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+const QString placeholder = QStringLiteral("Introdu o descriere aici - scop, intenții, metode etc.");
+const QString headerSection = QStringLiteral("TapasName___");
+const QString valuesSection = QStringLiteral("TapasAsanas_");
+
+// A shown window over a data folder of its own; the folder may hold a prepared
+// user data file.
+struct Fixture
+{
+    QTemporaryDir dir;
+    std::unique_ptr<TMainForm> window;
+
+    void writeFile(const QByteArray &content)
+    {
+        QFile file(dir.filePath(QStringLiteral("user.data")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    void open(const QString &dataFolder = QString())
+    {
+        window = std::make_unique<TMainForm>(dataFolder.isEmpty() ? dir.path() : dataFolder);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    IniFile file() const { return IniFile(dir.filePath(QStringLiteral("user.data"))); }
+    TMainForm &w() { return *window; }
+};
+
+void clickButton(QWidget *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+void clickRow(QListWidget *list, int row)
+{
+    QListWidgetItem *item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// At the indicator: a word-wrapped check box takes clicks there for sure.
+void clickCheckBox(QCheckBox *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+}
+
+void typeValue(QSpinBox *box, int value)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QString::number(value));
+}
+
+QMessageBox *errorDisplay(QWidget *window)
+{
+    return window->findChild<QMessageBox *>(QStringLiteral("ErrorDisplay"));
+}
+
+} // namespace
+
+class TestTapasEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void loadsStoredProgrammes_data();
+    void loadsStoredProgrammes();
+    void noProgrammeWithoutProgrammeSections_data();
+    void noProgrammeWithoutProgrammeSections();
+
+    void editModeSwitchesPanels();
+    void choosingAnExerciseOpensTheEditorInItsItem();
+    void dateRowButtonsReopenTheEditor();
+    void applyingAValue_data();
+    void applyingAValue();
+    void reopeningShowsTheAppliedValue();
+    void zoomGestureIsHandled_data();
+    void zoomGestureIsHandled();
+
+    void savingTheHeaderTwice();
+    void memoPlaceholderClearsOnFirstEntryOnly();
+    void chosenProgrammeReceivesTheNextSaves();
+
+    void datesAndDays_data();
+    void datesAndDays();
+
+    void filters_data();
+    void filters();
+    void filterChangeSwitchesTheCountdownOff();
+
+    void refusedHeaderWriteStopsTheSave();
+    void refusedValueWriteKeepsTheItemChanged();
+};
+
+void TestTapasEditor::initTestCase()
+{
+    RegionalSettings::setCurrent(RegionalSettings(QLocale(QLocale::Romanian, QLocale::Romania)));
+}
+
+void TestTapasEditor::loadsStoredProgrammes_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QByteArray>("startText");
+    QTest::addColumn<QByteArray>("endText");
+    QTest::newRow("ro_RO") << QLocale(QLocale::Romanian, QLocale::Romania) << QByteArray("01.07.2024")
+                           << QByteArray("11.07.2024");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << QByteArray("7/1/2024")
+                           << QByteArray("7/11/2024");
+}
+
+void TestTapasEditor::loadsStoredProgrammes()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QByteArray, startText);
+    QFETCH(QByteArray, endText);
+    RegionalSettings::setCurrent(RegionalSettings(locale));
+    Fixture f;
+    f.writeFile("[Current]\r\nContor=3\r\n"
+                "[TapasName___Yoga]\r\nStartDate=" + startText + "\r\nEndDate=" + endText
+                + "\r\nDetails=Dimineața, 20 de minute\r\n"
+                  "[TapasAsanas_Yoga]\r\nPADAHASTASANA   =15\r\n");
+    f.open();
+    RegionalSettings::setCurrent(RegionalSettings(QLocale(QLocale::Romanian, QLocale::Romania)));
+
+    QCOMPARE(f.w().LbCurrentTapasList->count(), 1);
+    QCOMPARE(f.w().CbTapasList->count(), 1);
+    QCOMPARE(f.w().LbCurrentTapasList->item(0)->text(), QStringLiteral("Yoga"));
+    QCOMPARE(f.w().CbTapasList->itemText(0), QStringLiteral("Yoga"));
+
+    TTapasItemObj *record = TapasRecord(f.w().LbCurrentTapasList->item(0));
+    QVERIFY(record);
+    QCOMPARE(TapasRecord(f.w().CbTapasList, 0), record);
+    QCOMPARE(record->Name, QStringLiteral("Yoga"));
+    QCOMPARE(record->StartDate, DateTimeValue::fromDate(QDate(2024, 7, 1)));
+    QCOMPARE(record->EndDate, DateTimeValue::fromDate(QDate(2024, 7, 11)));
+    QCOMPARE(record->Description, QStringLiteral("Dimineața, 20 de minute"));
+    // Stored planned values are not shown: every item starts unset.
+    QCOMPARE(Tag(f.w().ListBox1->item(0)), qint64(0));
+    QCOMPARE(f.w().ListBox1->item(0)->data(AccessoryRole).toInt(), int(aNone));
+}
+
+void TestTapasEditor::noProgrammeWithoutProgrammeSections_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("missing file") << false << QByteArray();
+    QTest::newRow("empty file") << true << QByteArray();
+    QTest::newRow("only the current section") << true << QByteArray("[Current]\r\nContor=3\r\n");
+}
+
+void TestTapasEditor::noProgrammeWithoutProgrammeSections()
+{
+    QFETCH(bool, fileExists);
+    QFETCH(QByteArray, content);
+    Fixture f;
+    if (fileExists)
+        f.writeFile(content);
+    f.open();
+    QCOMPARE(f.w().LbCurrentTapasList->count(), 0);
+    QCOMPARE(f.w().CbTapasList->count(), 0);
+    QCOMPARE(QFile::exists(f.dir.filePath(QStringLiteral("user.data"))), fileExists);
+}
+
+void TestTapasEditor::editModeSwitchesPanels()
+{
+    Fixture f;
+    f.open();
+    TMainForm &w = f.w();
+    QVERIFY(w.LayFilter->isEnabled());
+    QVERIFY(w.LayTapasInfo->isHidden());
+
+    clickButton(w.SbChangeTapas);
+    QVERIFY(w.SbChangeTapas->isChecked());
+    QVERIFY(!w.LayFilter->isEnabled());
+    QVERIFY(w.LayTapasInfo->isVisible());
+    QVERIFY(w.LayEditor->isHidden());
+
+    clickRow(w.ListBox1, 2);
+    QCOMPARE(w.LayEditor->parentWidget(), w.ListBox1->viewport());
+
+    clickButton(w.SbChangeTapas);
+    QVERIFY(!w.SbChangeTapas->isChecked());
+    QVERIFY(w.LayFilter->isEnabled());
+    QVERIFY(w.LayTapasInfo->isHidden());
+    QVERIFY(w.LayEditor->isHidden());
+    QCOMPARE(w.LayEditor->parentWidget(), static_cast<QWidget *>(&w));
+}
+
+void TestTapasEditor::choosingAnExerciseOpensTheEditorInItsItem()
+{
+    Fixture f;
+    f.open();
+    TMainForm &w = f.w();
+    clickButton(w.SbChangeTapas);
+    clickRow(w.ListBox1, 3);
+    QListWidgetItem *item = w.ListBox1->item(3);
+
+    QCOMPARE(w.ActiveLBItem, item);
+    QCOMPARE(w.LayEditor->parentWidget(), w.ListBox1->viewport());
+    QVERIFY(w.LayEditor->isVisible());
+    const QRect itemRect = w.ListBox1->visualItemRect(item);
+    QCOMPARE(w.LayEditor->geometry().right(), itemRect.right());
+    QCOMPARE(w.LayEditor->geometry().top(), itemRect.top());
+    QCOMPARE(w.LayEditor->height(), itemRect.height());
+    // Kind digit 0: minutes, and the editor ends just after "Aplică".
+    QVERIFY(w.TxtMins->isVisible());
+    QVERIFY(w.TxtNrExec->isHidden());
+    const int buttonEnd = w.SbSetEditorValue->geometry().right() + 1;
+    QVERIFY(buttonEnd <= w.LayEditor->width());
+    QVERIFY(w.LayEditor->width() - buttonEnd <= 10);
+    QCOMPARE(w.SpinBox1->value(), 0);
+
+    // Stored at once, before anything is applied; the session stays closed.
+    QVERIFY(f.file().ValueExists(valuesSection, item->text()));
+    QCOMPARE(f.file().ReadInteger(valuesSection, item->text(), -1), 0);
+    QCOMPARE(w.TabControl1->currentWidget(), w.StartScreenTab);
+    QVERIFY(w.LayNoRadioNotification->isHidden());
+
+    // The editor stays on its item when the list scrolls.
+    w.ListBox1->verticalScrollBar()->setValue(25);
+    QCOMPARE(w.LayEditor->geometry().top(), w.ListBox1->visualItemRect(item).top());
+}
+
+void TestTapasEditor::dateRowButtonsReopenTheEditor()
+{
+    Fixture f;
+    f.open();
+    TMainForm &w = f.w();
+    clickRow(w.ListBox1, 1); // outside edit mode: the session's choice
+    clickButton(w.SbChangeTapas);
+    // Pressing "Editare" with an exercise selected opens the editor on it at once.
+    QCOMPARE(w.LayEditor->parentWidget(), w.ListBox1->viewport());
+    QVERIFY(w.LayEditor->isVisible());
+    QVERIFY(f.file().ValueExists(valuesSection, w.ListBox1->item(1)->text()));
+
+    clickButton(w.SbSetEditorValue);
+    QVERIFY(w.LayEditor->isHidden());
+    for (QToolButton *caption : {w.SpeedButton10, w.SpeedButton12, w.SpeedButton13}) {
+        clickButton(caption);
+        QVERIFY2(w.LayEditor->isVisible(), qPrintable(caption->objectName()));
+        QCOMPARE(w.LayEditor->parentWidget(), w.ListBox1->viewport());
+        QVERIFY(w.SbChangeTapas->isChecked());
+        clickButton(w.SbSetEditorValue);
+    }
+}
+
+void TestTapasEditor::applyingAValue_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<qint64>("tag");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("15 minutes") << 15 << qint64(150) << QStringLiteral("0 / 15 min");
+    QTest::newRow("zero still marks") << 0 << qint64(0) << QString();
+}
+
+void TestTapasEditor::applyingAValue()
+{
+    QFETCH(int, value);
+    QFETCH(qint64, tag);
+    QFETCH(QString, detail);
+    Fixture f;
+    f.open();
+    TMainForm &w = f.w();
+    clickButton(w.SbChangeTapas);
+    clickRow(w.ListBox1, 0);
+    QListWidgetItem *item = w.ListBox1->item(0);
+    typeValue(w.SpinBox1, value);
+    clickButton(w.SbSetEditorValue);
+
+    QCOMPARE(Tag(item), tag);
+    QCOMPARE(item->data(DetailTextRole).toString(), detail);
+    QCOMPARE(item->data(AccessoryRole).toInt(), int(aMore));
+    QCOMPARE(f.file().ReadInteger(valuesSection, QStringLiteral("PADAHASTASANA   "), -1), int(tag / 10));
+    QVERIFY(w.LayEditor->isHidden());
+    QCOMPARE(w.LayEditor->parentWidget(), w.ListBox1->viewport());
+}
+
+void TestTapasEditor::reopeningShowsTheAppliedValue()
+{
+    Fixture f;
+    f.open();
+    TMainForm &w = f.w();
+    clickButton(w.SbChangeTapas);
+    clickRow(w.ListBox1, 4);
+    typeValue(w.SpinBox1, 15);
+    clickButton(w.SbSetEditorValue);
+    clickRow(w.ListBox1, 5);
+    typeValue(w.SpinBox1, 30);
+    clickRow(w.ListBox1, 4);
+    QCOMPARE(w.SpinBox1->value(), 15);
+    QCOMPARE(w.LayEditor->geometry().right(), w.ListBox1->visualItemRect(w.ListBox1->item(4)).right());
+    // Left unapplied: item 5 keeps its 0.
+    QCOMPARE(Tag(w.ListBox1->item(5)), qint64(0));
+    QCOMPARE(f.file().ReadInteger(valuesSection, w.ListBox1->item(5)->text(), -1), 0);
+}
+
+void TestTapasEditor::zoomGestureIsHandled_data()
+{
+    QTest::addColumn<int>("gesture");
+    QTest::addColumn<bool>("handled");
+    QTest::newRow("zoom") << igiZoom << true;
+    QTest::newRow("long tap") << igiLongTap << false;
+    QTest::newRow("double tap") << igiDoubleTap << false;
+}
+
+void TestTapasEditor::zoomGestureIsHandled()
+{
+    QFETCH(int, gesture);
+    QFETCH(bool, handled);
+    Fixture f;
+    f.open();
+    TGestureEventInfo info;
+    info.GestureID = gesture;
+    bool wasHandled = false;
+    f.w().SpinBox1Gesture(f.w().SpinBox1, info, wasHandled);
+    QCOMPARE(wasHandled, handled);
+}
+
+void TestTapasEditor::savingTheHeaderTwice()
+{
+    Fixture f;
+    f.open();
+    TMainForm &w = f.w();
+    clickButton(w.SbChangeTapas);
+    w.DEStartTapas->setDate(QDate(2024, 7, 1));
+    w.DEEndTapas->setDate(QDate(2024, 7, 21));
+    clickButton(w.Text3);
+
+    QVERIFY(w.LayTapasInfo->isHidden());
+    QVERIFY(w.SbChangeTapas->isChecked());
+    QVERIFY(!w.LayFilter->isEnabled());
+    const IniFile file = f.file();
+    QCOMPARE(file.ReadDate(headerSection, QStringLiteral("StartDate"), 0), DateTimeValue::fromDate(QDate(2024, 7, 1)));
+    QCOMPARE(file.ReadDate(headerSection, QStringLiteral("EndDate"), 0), DateTimeValue::fromDate(QDate(2024, 7, 21)));
+    // Never entered: the placeholder is the description.
+    QCOMPARE(file.ReadString(headerSection, QStringLiteral("Details"), QString()), placeholder);
+
+    // The panel comes back with edit mode switched off and on.
+    clickButton(w.SbChangeTapas);
+    clickButton(w.SbChangeTapas);
+    QVERIFY(w.LayTapasInfo->isVisible());
+    clickButton(w.Text3);
+    QCOMPARE(w.LbCurrentTapasList->count(), 2);
+    QCOMPARE(w.LbCurrentTapasList->item(0)->text(), QString());
+    QCOMPARE(w.LbCurrentTapasList->item(1)->text(), QString());
+    QCOMPARE(w.CbTapasList->count(), 0);
+
+    // The next start lists the programme once, with its empty name.
+    f.window.reset();
+    f.open();
+    QCOMPARE(f.w().CbTapasList->count(), 1);
+    QCOMPARE(f.w().LbCurrentTapasList->count(), 1);
+    QCOMPARE(TapasRecord(f.w().CbTapasList, 0)->EndDate, DateTimeValue::fromDate(QDate(2024, 7, 21)));
+}
+
+void TestTapasEditor::memoPlaceholderClearsOnFirstEntryOnly()
+{
+    Fixture f;
+    f.open();
+    TMainForm &w = f.w();
+    clickButton(w.SbChangeTapas);
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.Memo2->toPlainText(), placeholder);
+
+    QTest::mouseClick(w.Memo2->viewport(), Qt::LeftButton);
+    QVERIFY(w.Memo2->hasFocus());
+    QVERIFY(w.Memo2->toPlainText().isEmpty());
+    QCOMPARE(w.Memo2->palette().color(QPalette::Text).rgba(), 0xFFFFFFFFu);
+
+    QTest::keyClicks(w.Memo2, QStringLiteral("Scop: calm"));
+    w.SpbTapasDays->setFocus();
+    QTest::mouseClick(w.Memo2->viewport(), Qt::LeftButton);
+    QVERIFY(w.Memo2->hasFocus());
+    QCOMPARE(w.Memo2->toPlainText(), QStringLiteral("Scop: calm"));
+
+    clickButton(w.Text3);
+    QCOMPARE(f.file().ReadString(headerSection, QStringLiteral("Details"), QString()), QStringLiteral("Scop: calm"));
+}
+
+void TestTapasEditor::chosenProgrammeReceivesTheNextSaves()
+{
+    Fixture f;
+    f.writeFile("[TapasName___Yoga]\r\nStartDate=01.07.2024\r\nEndDate=11.07.2024\r\nDetails=Dimineața\r\n");
+    f.open();
+    TMainForm &w = f.w();
+    const QDate shownStart = w.DEStartTapas->date();
+    w.CronometerTimer->SetEnabled(true);
+
+    w.SpeedButton15->click();
+    QVERIFY(w.PopupTapasList->isVisible());
+    QCOMPARE(w.PopupTapasList->width(), w.EdTapasName->width());
+    clickRow(w.LbCurrentTapasList, 0);
+
+    QVERIFY(!w.PopupTapasList->isVisible());
+    QCOMPARE(w.EdTapasName->text(), QStringLiteral("Yoga"));
+    QCOMPARE(w.RecCronometer->Fill(), 0xFFFFFFFFu);
+    QVERIFY(w.CronometerTimer->Enabled());
+    // Neither the header panel nor the exercises take anything from the programme.
+    QCOMPARE(w.DEStartTapas->date(), shownStart);
+    QCOMPARE(w.Memo2->toPlainText(), placeholder);
+
+    clickButton(w.SbChangeTapas);
+    clickRow(w.ListBox1, 2);
+    typeValue(w.SpinBox1, 20);
+    clickButton(w.SbSetEditorValue);
+    w.DEStartTapas->setDate(QDate(2024, 8, 1));
+    clickButton(w.Text3);
+
+    const IniFile file = f.file();
+    QCOMPARE(file.ReadInteger(valuesSection + "Yoga", w.ListBox1->item(2)->text(), -1), 20);
+    QCOMPARE(file.ReadDate(headerSection + "Yoga", QStringLiteral("StartDate"), 0),
+             DateTimeValue::fromDate(QDate(2024, 8, 1)));
+    QVERIFY(!file.ReadSections().contains(headerSection));
+    QVERIFY(!file.ReadSections().contains(valuesSection));
+    QCOMPARE(w.LbCurrentTapasList->item(1)->text(), QStringLiteral("Yoga"));
+}
+
+void TestTapasEditor::datesAndDays_data()
+{
+    // The box is set first (which places the end date), then one control changes.
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<int>("daysBefore");
+    QTest::addColumn<QString>("changed");
+    QTest::addColumn<QDate>("newDate");
+    QTest::addColumn<int>("newDays");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QDate>("end");
+    const QDate july1(2024, 7, 1);
+    QTest::newRow("end date ten days on") << july1 << 0 << "end" << QDate(2024, 7, 11) << 0 << 10 << QDate(2024, 7, 11);
+    QTest::newRow("days set to 5") << july1 << 10 << "days" << QDate() << 5 << 5 << QDate(2024, 7, 6);
+    QTest::newRow("end before start moves after it") << july1 << 5 << "end" << QDate(2024, 6, 20) << 0 << 11
+                                                     << QDate(2024, 7, 12);
+    QTest::newRow("end far on is pulled back to 100") << july1 << 11 << "end" << QDate(2025, 1, 1) << 0 << 100
+                                                      << QDate(2024, 10, 9);
+    QTest::newRow("already 100: far end stays") << july1 << 100 << "end" << july1.addDays(150) << 0 << 100
+                                                << july1.addDays(150);
+    QTest::newRow("start moved: end stays") << july1 << 10 << "start" << QDate(2024, 7, 5) << 0 << 6
+                                            << QDate(2024, 7, 11);
+    QTest::newRow("start moved past end, same count: end stays before") << july1 << 10 << "start"
+                                                                         << QDate(2024, 7, 21) << 0 << 10
+                                                                         << QDate(2024, 7, 11);
+}
+
+void TestTapasEditor::datesAndDays()
+{
+    QFETCH(QDate, start);
+    QFETCH(int, daysBefore);
+    QFETCH(QString, changed);
+    QFETCH(QDate, newDate);
+    QFETCH(int, newDays);
+    QFETCH(int, days);
+    QFETCH(QDate, end);
+    Fixture f;
+    f.open();
+    TMainForm &w = f.w();
+    clickButton(w.SbChangeTapas);
+    w.DEStartTapas->setDate(start);
+    // A change away and back, so that the end date follows the box even when
+    // the box already holds the count.
+    w.SpbTapasDays->setValue(daysBefore == 0 ? 1 : 0);
+    w.SpbTapasDays->setValue(daysBefore);
+    QCOMPARE(w.DEEndTapas->date(), start.addDays(daysBefore));
+
+    QSignalSpy startChanges(w.DEStartTapas, &QDateEdit::dateChanged);
+    QSignalSpy endChanges(w.DEEndTapas, &QDateEdit::dateChanged);
+    QSignalSpy dayChanges(w.SpbTapasDays, &QSpinBox::valueChanged);
+    if (changed == QLatin1String("days"))
+        w.SpbTapasDays->setValue(newDays);
+    else if (changed == QLatin1String("end"))
+        w.DEEndTapas->setDate(newDate);
+    else
+        w.DEStartTapas->setDate(newDate);
+
+    QCOMPARE(w.SpbTapasDays->value(), days);
+    QCOMPARE(w.DEEndTapas->date(), end);
+    QVERIFY(startChanges.count() + endChanges.count() + dayChanges.count() <= 3);
+}
+
+void TestTapasEditor::filters_data()
+{
+    // Item 0 unset, 1 marked, 2 with a kind digit, 3 with both.
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QList<int>>("visibleRows");
+    QTest::newRow("only the programme's: kind and mark") << QStringList{"tapas"} << QList<int>{3};
+    QTest::newRow("only the programme's, unticked: all") << QStringList{"tapas", "tapas"} << QList<int>{0, 1, 2, 3};
+    QTest::newRow("executed: kind") << QStringList{"executed"} << QList<int>{2, 3};
+    QTest::newRow("executed, unticked: all") << QStringList{"executed", "executed"} << QList<int>{0, 1, 2, 3};
+    QTest::newRow("both ticked: kind and mark") << QStringList{"tapas", "executed"} << QList<int>{3};
+    QTest::newRow("executed unticked while tapas ticked: marked")
+        << QStringList{"tapas", "executed", "executed"} << QList<int>{1, 3};
+    QTest::newRow("tapas unticked while executed ticked: all")
+        << QStringList{"executed", "tapas", "tapas"} << QList<int>{0, 1, 2, 3};
+}
+
+void TestTapasEditor::filters()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QList<int>, visibleRows);
+    Fixture f;
+    f.open();
+    TMainForm &w = f.w();
+    w.ListBox1->item(1)->setData(AccessoryRole, int(aMore));
+    SetTag(w.ListBox1->item(2), 1);
+    SetTag(w.ListBox1->item(3), 151);
+    w.ListBox1->item(3)->setData(AccessoryRole, int(aMore));
+
+    for (const QString &box : clicks)
+        clickCheckBox(box == QLatin1String("tapas") ? w.CbShowOnlyTapas : w.CheckBox2);
+    for (int row = 0; row < 4; ++row)
+        QVERIFY2(w.ListBox1->item(row)->isHidden() != visibleRows.contains(row), qPrintable(QString::number(row)));
+    // Every other exercise is unset like item 0.
+    const bool unsetVisible = visibleRows.contains(0);
+    for (int row = 4; row < w.ListBox1->count(); ++row)
+        QCOMPARE(!w.ListBox1->item(row)->isHidden(), unsetVisible);
+}
+
+void TestTapasEditor::filterChangeSwitchesTheCountdownOff()
+{
+    Fixture f;
+    f.open();
+    TMainForm &w = f.w();
+    clickRow(w.ListBox1, 14);
+    w.CronometerTimer->SetEnabled(true);
+    clickCheckBox(w.CheckBox2);
+    QVERIFY(w.CheckBox2->isChecked());
+    QVERIFY(!w.CronometerTimer->Enabled());
+    QVERIFY(w.ListBox1->selectedItems().isEmpty());
+    QCOMPARE(w.ActiveLBItem, nullptr);
+}
+
+void TestTapasEditor::refusedHeaderWriteStopsTheSave()
+{
+    Fixture f;
+    // A folder that does not exist takes no file.
+    f.open(f.dir.filePath(QStringLiteral("gone")));
+    TMainForm &w = f.w();
+    clickButton(w.SbChangeTapas);
+    clickButton(w.Text3);
+    QMessageBox *box = errorDisplay(&w);
+    QVERIFY(box);
+    QVERIFY(box->text().startsWith(QStringLiteral("Unable to write to ")));
+    QVERIFY(w.LayTapasInfo->isVisible());
+    QCOMPARE(w.LbCurrentTapasList->count(), 0);
+}
+
+void TestTapasEditor::refusedValueWriteKeepsTheItemChanged()
+{
+    Fixture f;
+    f.open(f.dir.filePath(QStringLiteral("gone")));
+    TMainForm &w = f.w();
+    clickButton(w.SbChangeTapas);
+    clickRow(w.ListBox1, 0);
+    // Opening already tried to store the value.
+    QVERIFY(errorDisplay(&w));
+    QVERIFY(w.LayEditor->isVisible());
+    typeValue(w.SpinBox1, 15);
+    clickButton(w.SbSetEditorValue);
+    QListWidgetItem *item = w.ListBox1->item(0);
+    QCOMPARE(Tag(item), qint64(150));
+    QCOMPARE(item->data(DetailTextRole).toString(), QStringLiteral("0 / 15 min"));
+    QCOMPARE(item->data(AccessoryRole).toInt(), int(aMore));
+    QVERIFY(w.LayEditor->isVisible());
+}
+
+QTEST_MAIN(TestTapasEditor)
+#include "test_tapas_editor.moc"
