@@ -1,0 +1,85 @@
+#include "app/MainPublic.h"
+
+#include "app/Controls.h"
+#include "app/IntervalTimer.h"
+#include "app/Tag.h"
+#include "session/ExerciseName.h"
+#include "session/InvertEffect.h"
+
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace {
+
+QListWidgetItem *selectedItem(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+} // namespace
+
+void TMainForm::ListBox1Change(QObject *)
+{
+    CronometerTimer->SetEnabled(false);
+    // The panel keeps its colour: a sounding alarm is left running.
+    ShowStartButton();
+    ActiveLBItem = selectedItem(ListBox1);
+    if (!ActiveLBItem)
+        return;
+    // In edit mode a choice opens the planned-value editor instead.
+    if (SbChangeTapas->isChecked()) {
+        OpenInlineEditor();
+        return;
+    }
+
+    const QString name = ExerciseName(ActiveLBItem->text());
+    TxtSide->setVisible(HasSides(name));
+    if (IsCountedExercise(name)) {
+        // The count carries over from the exercise counted before.
+        Counter->show();
+        Cronometer->hide();
+    } else {
+        Counter->hide();
+        Cronometer->show();
+        SetRemainingTime(0);
+    }
+    RecBtnStartPause->setVisible(!Cronometer->isHidden());
+    TxtAsana->setText(name);
+
+    if (Tag(LayNoRadioNotification) != 0) {
+        TabControl1->setCurrentWidget(AsanaCounterTab);
+        return;
+    }
+    // Once a run, before the first exercise: the airplane-mode reminder.
+    LayNoRadioNotification->raise();
+    LayNoRadioNotification->show();
+    SetTag(LayNoRadioNotification, 1);
+}
+
+void TMainForm::Text32Click(QObject *)
+{
+    LayNoRadioNotification->hide();
+    TabControl1->setCurrentWidget(AsanaCounterTab);
+    if (const QListWidgetItem *item = selectedItem(ListBox1))
+        TxtAsana->setText(ExerciseName(item->text()));
+}
+
+void TMainForm::Text96Click(QObject *)
+{
+    if (CronometerTimer->Enabled() || InversePicTimer->Enabled()) {
+        CronometerTimer->SetEnabled(false);
+        InversePicTimer->SetEnabled(false);
+        InvertEffect1->setEnabled(false);
+        ApplyCountdownLook(false);
+    }
+    Cronometer->hide();
+    Counter->hide();
+    TabControl1->setCurrentWidget(StartScreenTab);
+    SetRemainingTime(0);
+    // The count stored last stays in the file: only steps are stored.
+    SetCount(0);
+    InversePicTimer->SetEnabled(false);
+    InvertEffect1->setEnabled(false);
+}
