@@ -314,6 +314,8 @@ private:
 
     // ---- Subsystem state beyond the controls (each subsystem adds its own here)
     bool m_searchValidationRunning = false; // the search box's validation is under way (astro/)
+    QString m_validatedSearchText; // the search box's text as the last validation left it (astro/)
+    void RunSearchValidation(); // one validation run of the search box, unless one is under way (astro/)
     // Keeps the planned-value editor docked in its exercise item (tapas/).
     InlineEditorDock *m_editorDock = nullptr;
     InlineEditorDock &EditorDock(); // made on first use, once the controls exist

@@ -1,5 +1,162 @@
-// Placeholder until the window description is written.
-#include "app/MainPublic.h"
+#include "app/WindowDescription.h"
 
-void TMainForm::BuildWindow() {}
-void TMainForm::BindEvents() {}
+#include "app/Controls.h"
+#include "app/IntervalTimer.h"
+#include "app/MainPublic.h"
+#include "app/WindowPictures.h"
+#include "astro/LocationSensor.h"
+
+#include <QPalette>
+#include <QScrollArea>
+#include <QStackedWidget>
+
+namespace window {
+
+void setFontSize(QWidget *control, int size, bool bold)
+{
+    QFont font = control->font();
+    font.setPixelSize(size);
+    font.setBold(bold);
+    control->setFont(font);
+}
+
+void setFontFamily(QWidget *control, const QString &family)
+{
+    QFont font = control->font();
+    font.setFamilies({family});
+    control->setFont(font);
+}
+
+void setCondensed(QWidget *control)
+{
+    QFont font = control->font();
+    font.setStretch(QFont::Condensed);
+    control->setFont(font);
+}
+
+void setTextColor(QWidget *control, quint32 argb)
+{
+    QPalette palette = control->palette();
+    const QColor color = QColor::fromRgba(argb);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, color);
+    control->setPalette(palette);
+}
+
+namespace {
+
+template <typename Layout>
+Layout *box(QWidget *parent, int left, int top, int right, int bottom)
+{
+    auto *layout = new Layout(parent);
+    layout->setContentsMargins(left, top, right, bottom);
+    layout->setSpacing(0);
+    return layout;
+}
+
+} // namespace
+
+QVBoxLayout *vbox(QWidget *parent, int left, int top, int right, int bottom)
+{
+    return box<QVBoxLayout>(parent, left, top, right, bottom);
+}
+
+QHBoxLayout *hbox(QWidget *parent, int left, int top, int right, int bottom)
+{
+    return box<QHBoxLayout>(parent, left, top, right, bottom);
+}
+
+QGridLayout *layers(QWidget *parent)
+{
+    return box<QGridLayout>(parent, 0, 0, 0, 0);
+}
+
+namespace {
+
+// White text on black, with quiet teal surfaces for the inputs.
+QPalette darkPalette()
+{
+    QPalette palette;
+    const auto set = [&palette](QPalette::ColorRole role, quint32 argb) {
+        palette.setColor(role, QColor::fromRgba(argb));
+    };
+    set(QPalette::Window, 0xFF000000);
+    set(QPalette::WindowText, 0xFFFFFFFF);
+    set(QPalette::Base, 0xFF1B2626);
+    set(QPalette::AlternateBase, 0xFF223030);
+    set(QPalette::Text, 0xFFFFFFFF);
+    set(QPalette::PlaceholderText, 0xFF8A9A9A);
+    set(QPalette::Button, 0xFF253C3C);
+    set(QPalette::ButtonText, 0xFFFFFFFF);
+    set(QPalette::Light, 0xFF3F6060);
+    set(QPalette::Midlight, 0xFF335050);
+    set(QPalette::Mid, 0xFF203030);
+    set(QPalette::Dark, 0xFF101818);
+    set(QPalette::Shadow, 0xFF000000);
+    set(QPalette::Highlight, 0xFF3F8F8F);
+    set(QPalette::HighlightedText, 0xFFFFFFFF);
+    set(QPalette::ToolTipBase, 0xFF253C3C);
+    set(QPalette::ToolTipText, 0xFFFFFFFF);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgba(0xFF707878));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgba(0xFF707878));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor::fromRgba(0xFF707878));
+    return palette;
+}
+
+
+void buildFrame(TMainForm &form)
+{
+    QWidget *window = &form;
+    window->setObjectName(QStringLiteral("MainForm"));
+    window->setWindowTitle(QStringLiteral("Dhivoro"));
+    window->setFixedSize(386, 748);
+    window->setPalette(darkPalette());
+    setFontSize(window, defaultFontSize);
+    window->setAutoFillBackground(true);
+
+    create(form.VertScrollBox1, "VertScrollBox1", window);
+    form.VertScrollBox1->setFrameShape(QFrame::NoFrame);
+    form.VertScrollBox1->setWidgetResizable(true);
+    form.VertScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vbox(window)->addWidget(form.VertScrollBox1);
+
+    create(form.TabControl1, "TabControl1");
+    const auto addPage = [&form](QWidget *&page, const char *name, const char *tabText) {
+        create(page, name);
+        page->setWindowTitle(QLatin1String(tabText));
+        form.TabControl1->addWidget(page);
+    };
+    addPage(form.StartScreenTab, "StartScreenTab", "StartScreenTab");
+    addPage(form.AsanaCounterTab, "AsanaCounterTab", "AsanaCounterTab");
+    addPage(form.AstroTab, "AstroTab", "Astro");
+    addPage(form.HelpTab, "HelpTab", "HelpTab");
+    form.VertScrollBox1->setWidget(form.TabControl1);
+
+    create(form.CronometerTimer, "CronometerTimer", 1000, false, window);
+    create(form.InversePicTimer, "InversePicTimer", 1000, false, window);
+    create(form.ChangeBkPicTimer, "ChangeBkPicTimer", 20000, false, window);
+    create(form.ChangeSunriseLabelWithText, "ChangeSunriseLabelWithText", 5000, true, window);
+    create(form.LocationSensor1, "LocationSensor1", window);
+
+    create(form.ImageList1, "ImageList1", window);
+    fillIconList(*form.ImageList1);
+    create(form.ImgListAsanas, "ImgListAsanas", window);
+    fillAsanaPictograms(*form.ImgListAsanas);
+    create(form.MediaPlayer1, "MediaPlayer1", window);
+}
+
+} // namespace
+} // namespace window
+
+void TMainForm::BuildWindow()
+{
+    using namespace window;
+    buildFrame(*this);
+    buildStartScreen(*this);
+    buildPlannedValueEditor(*this);
+    buildSessionScreen(*this);
+    buildAstroScreen(*this);
+    buildHelpScreen(*this);
+    buildReminderOverlay(*this);
+    TabControl1->setCurrentWidget(AsanaCounterTab);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+// Pieces the window description is built from; used only by the
+// WindowDescription*.cpp files.
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLatin1String>
+#include <QString>
+#include <QWidget>
+
+#include <utility>
+
+class TMainForm;
+
+namespace window {
+
+// Creates a control of the given kind into its member, named after it.
+template <typename Kind, typename Member, typename... Args>
+Kind *createAs(Member *&member, const char *name, Args &&...args)
+{
+    auto *control = new Kind(std::forward<Args>(args)...);
+    control->setObjectName(QLatin1String(name));
+    member = control;
+    return control;
+}
+
+template <typename Member, typename... Args>
+Member *create(Member *&member, const char *name, Args &&...args)
+{
+    return createAs<Member>(member, name, std::forward<Args>(args)...);
+}
+
+// Font sizes of the description are taken as pixel sizes; controls without one
+// keep the framework's default.
+constexpr int defaultFontSize = 12;
+void setFontSize(QWidget *control, int size, bool bold = false);
+void setFontFamily(QWidget *control, const QString &family);
+// For controls too narrow for the fallback font's normal width.
+void setCondensed(QWidget *control);
+// Colour of the control's text, 0xAARRGGBB.
+void setTextColor(QWidget *control, quint32 argb);
+
+QVBoxLayout *vbox(QWidget *parent, int left = 0, int top = 0, int right = 0, int bottom = 0);
+QHBoxLayout *hbox(QWidget *parent, int left = 0, int top = 0, int right = 0, int bottom = 0);
+// A one-cell grid: controls added to it cover the parent and lie on top of one
+// another in the order of creation.
+QGridLayout *layers(QWidget *parent);
+
+// The screens, in the order the window is built.
+void buildStartScreen(TMainForm &form);
+void buildPlannedValueEditor(TMainForm &form);
+void buildSessionScreen(TMainForm &form);
+void buildAstroScreen(TMainForm &form);
+void buildHelpScreen(TMainForm &form);
+void buildReminderOverlay(TMainForm &form);
+
+} // namespace window

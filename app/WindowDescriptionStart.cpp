@@ -1,0 +1,383 @@
+#include "app/WindowDescription.h"
+
+#include "app/Controls.h"
+#include "app/ExerciseItem.h"
+#include "app/MainPublic.h"
+#include "app/Tag.h"
+#include "app/WindowPictures.h"
+#include "app/WordWrapButtons.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace window {
+namespace {
+
+// The exercise list; the trailing blanks and no-break spaces belong to the texts.
+const char *const exerciseTexts[] = {
+    "PADAHASTASANA   ",
+    "PADANGHUSTHASANA   ",
+    "TALASANA   ",
+    "SAHAJ AGNISARA DHAUTI ",
+    "GARUDASANA   ",
+    "TRIKONASANA   ",
+    "ARDHA-CHANDASANA   ",
+    "UTKATASANA   ",
+    "UDDHIYANA BANDHA  ",
+    "NAULI-KRIYA   ",
+    "UTTYTHA ARDHA DHANURASANA ",
+    "JIVABALASANA   ",
+    "SHUTARMURGASANA   ",
+    "PRASARITA PADATANASANA  ",
+    "BHUJANGASANA   ",
+    "CHAKRASANA   ",
+    "BADRASANA   ",
+    "SUKHASANA   ",
+    "PAVANA MUKTASANA  ",
+    "SIMHASANA   ",
+    "PASHCHIMOTTANASANA   ",
+    "ARDHA MATSYENDRASANA  ",
+    "VIRASANA   ",
+    "SUPTA VAJRASANA  ",
+    "VRISRIKASANA   ",
+    "UTTYTHA DHANURASANA  ",
+    "BHEKASANA   ",
+    "SHALABANANA   ",
+    "YONI-ASANA   ",
+    "NABHI-ASAHA   ",
+    "HALASANA   ",
+    "KARNAPIDASANA   ",
+    "JANUSHIRSHASANA   ",
+    "DHANURASANA   ",
+    "BRAHMACHARYASANA   ",
+    "DANDASANA   ",
+    "SANVARGASANA   ",
+    "SETU-BAHDHASANA   ",
+    "SHASHASANA   ",
+    "VAJRASANA   ",
+    "GOMUKHASANA   ",
+    "YOGA MUDRA  ",
+    "ARDHA-SHIRSHASANA   ",
+    "SHIRSHASANA   ",
+    "SHAMBHAVI MUDRA  ",
+    "ASWINI MUDRA ",
+    "LAYA YOGA - Prima Mantră",
+    "LAYA YOGA - Kali",
+    "LAYA YOGA - Tara",
+    "LAYA YOGA - Tripura Sundari",
+    "LAYA YOGA - Bhuvaneshvari\u00A0",
+    "LAYA YOGA - Tripura Bhairavi\u00A0",
+    "LAYA YOGA - Chinnamasta",
+    "LAYA YOGA - Dhumavati\u00A0",
+    "LAYA YOGA - Bagalamukhi",
+    "LAYA YOGA - Matangi\u00A0",
+    "LAYA YOGA - Kamalatmika\u00A0",
+};
+
+// The flame shows through the list.
+const char *const exerciseListStyle = R"(
+QListWidget { background: rgba(0, 0, 0, 120); color: white; border: none; outline: 0; }
+QListWidget::item { height: 40px; border-bottom: 1px solid rgba(255, 255, 255, 26); padding-left: 8px; }
+QListWidget::item:selected { background: rgba(235, 82, 47, 110); color: white; }
+QScrollBar:vertical { background: transparent; width: 6px; margin: 0; }
+QScrollBar::handle:vertical { background: rgba(255, 255, 255, 70); border-radius: 3px; min-height: 30px; }
+QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
+)";
+
+constexpr quint32 titleAccent = 0xFFEB522F;
+constexpr quint32 saveRed = 0xFFFF3F55;
+const char *const dateFormat = "dd/MM/yyyy";
+
+QDateEdit *dateEditor(QDateEdit *&member, const char *name, QWidget *parent)
+{
+    auto *editor = create(member, name, QDate(2018, 7, 29), parent);
+    editor->setDisplayFormat(QLatin1String(dateFormat));
+    setCondensed(editor);
+    editor->setCalendarPopup(true);
+    return editor;
+}
+
+QToolButton *iconButton(QToolButton *&member, const char *name, QWidget *parent, const QIcon &icon,
+                        const char *accessibleName)
+{
+    auto *button = create(member, name, parent);
+    button->setIcon(icon);
+    button->setIconSize(QSize(26, 26));
+    button->setAutoRaise(true);
+    button->setAccessibleName(QString::fromUtf8(accessibleName));
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QToolButton *toggleCaption(QToolButton *&member, const char *name, QWidget *parent, const char *text, int size,
+                           Qt::Alignment alignment = Qt::AlignCenter)
+{
+    auto *button = createAs<WrapToolButton>(member, name, parent, alignment);
+    button->setText(QString::fromUtf8(text));
+    button->setCheckable(true);
+    setFontSize(button, size);
+    return button;
+}
+
+void buildTitleBar(TMainForm &form, QWidget *parent)
+{
+    auto *title = create(form.Text1, "Text1", QStringLiteral("TAPAS"), parent);
+    title->setFixedHeight(48);
+    title->setAlignment(Qt::AlignCenter);
+    setFontSize(title, 30);
+    auto *row = hbox(title);
+
+    row->addWidget(iconButton(form.SpeedButton1, "SpeedButton1", title, form.ImageList1->Icon(8), "Meniu"));
+    form.SpeedButton1->setFixedWidth(36);
+
+    auto *editSwitch = toggleCaption(form.SbChangeTapas, "SbChangeTapas", title, "Editare", 14);
+    editSwitch->setFixedWidth(101);
+    setFontSize(editSwitch, 14, true);
+    setTextColor(editSwitch, titleAccent);
+    row->addWidget(editSwitch);
+    row->addStretch();
+
+    auto *sunrise = createAs<WrapToolButton>(form.LbSunriseTime, "LbSunriseTime", title);
+    sunrise->setText(QStringLiteral("Răsărit"));
+    sunrise->setFixedWidth(103);
+    setFontSize(sunrise, 14, true);
+    setTextColor(sunrise, titleAccent);
+    row->addWidget(sunrise);
+
+    row->addWidget(iconButton(form.SpeedButton2, "SpeedButton2", title, form.ImageList1->Icon(6), "Informații"));
+    form.SpeedButton2->setFixedWidth(37);
+}
+
+void buildProgrammeRow(TMainForm &form, QWidget *panel, QVBoxLayout *column)
+{
+    auto *row = create(form.Layout17, "Layout17", panel);
+    row->setFixedHeight(32);
+    auto *layout = hbox(row, 5, 0, 5, 0);
+    layout->addWidget(create(form.CbTapasList, "CbTapasList", row), 1);
+    // Stepper arrows; nothing is bound to them.
+    layout->addWidget(iconButton(form.SpeedButton20, "SpeedButton20", row, form.ImageList1->Icon(4), "Precedentul"));
+    layout->addWidget(iconButton(form.SpeedButton19, "SpeedButton19", row, form.ImageList1->Icon(5), "Următorul"));
+    form.SpeedButton20->setFixedSize(47, 34);
+    form.SpeedButton19->setFixedSize(47, 34);
+    column->addWidget(row);
+}
+
+void buildNameRow(TMainForm &form, QWidget *panel, QVBoxLayout *column)
+{
+    auto *row = create(form.Layout12, "Layout12", panel);
+    row->setFixedHeight(32);
+    row->hide();
+    auto *layout = hbox(row, 5, 0, 5, 0);
+    auto *name = create(form.EdTapasName, "EdTapasName", row);
+    layout->addWidget(name, 1);
+    layout->addWidget(iconButton(form.SpeedButton16, "SpeedButton16", row, form.ImageList1->Icon(4), "Precedentul"));
+    form.SpeedButton16->setFixedWidth(47);
+
+    auto *inside = hbox(name);
+    inside->addStretch();
+    inside->addWidget(iconButton(form.SpeedButton15, "SpeedButton15", name, form.ImageList1->Icon(2), "Alege tapasul"));
+
+    auto *popup = create(form.PopupTapasList, "PopupTapasList", name, Qt::Popup);
+    popup->setFixedSize(273, 257);
+    auto *popupLayers = layers(popup);
+    auto *backing = create(form.Popup, "Popup", popup, 0xFF000000, 0);
+    backing->SetOpacity(0.85);
+    popupLayers->addWidget(backing, 0, 0);
+    auto *list = create(form.LbCurrentTapasList, "LbCurrentTapasList", popup);
+    list->setStyleSheet(QStringLiteral("QListWidget { background: transparent; color: white; border: none; }"
+                                       "QListWidget::item { height: 38px; }"));
+    popupLayers->addWidget(list, 0, 0);
+    auto *none = create(form.TxtNoTapas, "TxtNoTapas", QStringLiteral("Nu ați programat niciun tapas încă"), popup);
+    setFontSize(none, 20);
+    none->setAlignment(Qt::AlignCenter);
+    none->setWordWrap(true);
+    none->hide();
+    popupLayers->addWidget(none, 0, 0);
+    column->addWidget(row);
+}
+
+void buildDatesRow(TMainForm &form, QWidget *panel, QVBoxLayout *column)
+{
+    auto *row = create(form.LayTapasDates, "LayTapasDates", panel);
+    auto *layout = hbox(row, 5, 4, 5, 4);
+    layout->setSpacing(2);
+
+    auto *startCaption = toggleCaption(form.SpeedButton10, "SpeedButton10", row, "Data început", 10,
+                                       Qt::AlignRight | Qt::AlignVCenter);
+    startCaption->setFixedWidth(40);
+    layout->addWidget(startCaption);
+    auto *start = dateEditor(form.DEStartTapas, "DEStartTapas", row);
+    setFontSize(start, 10);
+    start->setFixedWidth(67);
+    layout->addWidget(start);
+
+    auto *endCaption = toggleCaption(form.SpeedButton12, "SpeedButton12", row, "Data finalizare", 10);
+    endCaption->setFixedWidth(52);
+    layout->addWidget(endCaption);
+    auto *end = dateEditor(form.DEEndTapas, "DEEndTapas", row);
+    setFontSize(end, 10);
+    layout->addWidget(end, 1);
+
+    auto *daysCaption = toggleCaption(form.SpeedButton13, "SpeedButton13", row, "Total zile", 10);
+    daysCaption->setFixedWidth(40);
+    for (QWidget *caption : {startCaption, endCaption, daysCaption})
+        setCondensed(caption);
+    layout->addWidget(daysCaption);
+    auto *days = create(form.SpbTapasDays, "SpbTapasDays", row);
+    days->setRange(0, 100);
+    setFontSize(days, 10);
+    days->setFixedWidth(70);
+    layout->addWidget(days);
+    column->addWidget(row, 1);
+}
+
+void buildTapasPanel(TMainForm &form, QWidget *parent)
+{
+    auto *panel = create(form.LayTapasInfo, "LayTapasInfo", parent);
+    panel->setFixedHeight(227);
+    auto *panelLayers = layers(panel);
+    panelLayers->addWidget(create(form.Rectangle2, "Rectangle2", panel, 0xFF253C3C, 0), 0, 0);
+
+    auto *column = vbox(nullptr, 0, 4, 0, 4);
+    panelLayers->addLayout(column, 0, 0);
+    buildProgrammeRow(form, panel, column);
+    buildNameRow(form, panel, column);
+    buildDatesRow(form, panel, column);
+
+    auto *memoRow = new QHBoxLayout;
+    memoRow->setContentsMargins(5, 0, 5, 0);
+    auto *memo = create(form.Memo2, "Memo2", panel);
+    memo->setFixedHeight(113);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setPlainText(QStringLiteral("Introdu o descriere aici - scop, intenții, metode etc."));
+    // Grey text is the placeholder; white text is the user's.
+    setTextColor(memo, 0xFF808080);
+    memoRow->addWidget(memo);
+    column->addLayout(memoRow);
+
+    auto *saveRow = create(form.Layout13, "Layout13", panel);
+    saveRow->setFixedHeight(32);
+    auto *saveLayout = hbox(saveRow);
+    auto *save = create(form.Rectangle4, "Rectangle4", saveRow, saveRed, 16);
+    save->SetStroke(saveRed);
+    save->setFixedSize(200, 32);
+    saveLayout->addWidget(save, 0, Qt::AlignCenter);
+    auto *saveText = create(form.Text3, "Text3", QStringLiteral("Salvează datele"), save);
+    setFontFamily(saveText, QStringLiteral("Arial"));
+    setFontSize(saveText, 18);
+    saveText->setAlignment(Qt::AlignCenter);
+    saveText->setCursor(Qt::PointingHandCursor);
+    hbox(save)->addWidget(saveText);
+    column->addWidget(saveRow);
+}
+
+void buildExerciseList(TMainForm &form, QWidget *parent)
+{
+    auto *list = create(form.ListBox1, "ListBox1", parent);
+    list->setStyleSheet(QLatin1String(exerciseListStyle));
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    for (const char *text : exerciseTexts) {
+        auto *item = new QListWidgetItem(QString::fromUtf8(text), list);
+        item->setSizeHint(QSize(0, 40));
+        SetTag(item, 0);
+        item->setData(DetailTextRole, QString());
+        item->setData(AccessoryRole, int(aNone));
+    }
+}
+
+void buildFilterRow(TMainForm &form, QWidget *parent)
+{
+    auto *row = create(form.LayFilter, "LayFilter", parent);
+    row->setFixedHeight(50);
+    auto *layout = hbox(row, 5, 0, 5, 0);
+    layout->setSpacing(4);
+    auto *date = dateEditor(form.DateEdit1, "DateEdit1", row);
+    date->setFixedWidth(109);
+    layout->addWidget(date);
+    auto *onlyTapas = createAs<WrapCheckBox>(form.CbShowOnlyTapas, "CbShowOnlyTapas",
+                                             QStringLiteral("Numai asanele din tapas"), row);
+    setFontSize(onlyTapas, 11);
+    onlyTapas->setFixedWidth(122);
+    layout->addWidget(onlyTapas);
+    auto *done = createAs<WrapCheckBox>(form.CheckBox2, "CheckBox2", QStringLiteral("Numai asanele executate"), row);
+    setFontSize(done, 11);
+    layout->addWidget(done, 1);
+}
+
+} // namespace
+
+void buildStartScreen(TMainForm &form)
+{
+    QWidget *page = form.StartScreenTab;
+    auto *pageLayers = layers(page);
+    pageLayers->addWidget(create(form.Rectangle1, "Rectangle1", page, 0xFF000000, 0), 0, 0);
+    auto *flame = create(form.Image1, "Image1", page, PictureBox::Fit::Cover);
+    flame->SetPicture(picture(QStringLiteral("flame")));
+    pageLayers->addWidget(flame, 0, 0);
+
+    auto *column = vbox(flame, 0, 20, 0, 0);
+    buildTitleBar(form, flame);
+    column->addWidget(form.Text1);
+    buildTapasPanel(form, flame);
+    column->addSpacing(10);
+    column->addWidget(form.LayTapasInfo);
+    column->addSpacing(10);
+
+    buildExerciseList(form, flame);
+    auto *listRow = new QHBoxLayout;
+    listRow->setContentsMargins(5, 20, 5, 20);
+    listRow->addWidget(form.ListBox1);
+    column->addLayout(listRow, 1);
+
+    buildFilterRow(form, flame);
+    column->addWidget(form.LayFilter);
+    auto *hint = create(form.Text2, "Text2",
+                        QStringLiteral("Selectează asana din listă, apoi continuă cu cronometru sau numărător."), flame);
+    hint->setFixedHeight(36);
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignCenter);
+    setFontSize(hint, 11);
+    setTextColor(hint, 0xFFCAC8C8);
+    column->addWidget(hint);
+}
+
+void buildPlannedValueEditor(TMainForm &form)
+{
+    auto *editor = create(form.LayEditor, "LayEditor", &form, 0xFF294343, 5);
+    editor->SetOpacity(0.9);
+    editor->resize(321, 41);
+    editor->hide();
+    auto *row = hbox(editor, 5, 0, 5, 0);
+
+    auto *countUnit = create(form.TxtNrExec, "TxtNrExec", QStringLiteral("Nr. execuții"), editor);
+    countUnit->setFixedWidth(76);
+    row->addWidget(countUnit);
+    auto *value = create(form.SpinBox1, "SpinBox1", editor);
+    value->setRange(0, 100);
+    value->setFixedWidth(88);
+    row->addWidget(value);
+    auto *minutesUnit = create(form.TxtMins, "TxtMins", QStringLiteral("Minute"), editor);
+    minutesUnit->setFixedWidth(52);
+    minutesUnit->setAlignment(Qt::AlignCenter);
+    row->addWidget(minutesUnit);
+    auto *apply = create(form.SbSetEditorValue, "SbSetEditorValue", editor);
+    apply->setText(QStringLiteral("Aplică"));
+    apply->setAutoRaise(true);
+    apply->setFixedWidth(60);
+    setFontSize(apply, defaultFontSize, true);
+    setTextColor(apply, 0xFFFE5C5C);
+    row->addWidget(apply);
+    row->addStretch();
+    // Lays the editor out now, so that its unit labels have their sizes before
+    // start-up fixes them.
+    row->activate();
+}
+
+} // namespace window

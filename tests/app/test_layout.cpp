@@ -1,0 +1,623 @@
+// The window as built from its description: the controls, texts, initial values
+// and timers that the screens' handlers rely on.
+#include "app/Controls.h"
+#include "app/ExerciseItem.h"
+#include "app/IntervalTimer.h"
+#include "app/MainPublic.h"
+#include "app/RegionalSettings.h"
+#include "app/Tag.h"
+#include "session/InvertEffect.h"
+#include "session/PhotoImage.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimeEdit>
+#include <QToolButton>
+
+#include <memory>
+
+class TestLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void window();
+    void pages();
+    void controlKinds_data();
+    void controlKinds();
+    void exerciseList_data();
+    void exerciseList();
+    void exerciseItemsStartUnset();
+    void timeZones_data();
+    void timeZones();
+    void helpText();
+    void captions_data();
+    void captions();
+    void inputs();
+    void dateEditors();
+    void shortDateFollowsRegionalSettings_data();
+    void shortDateFollowsRegionalSettings();
+    void timers_data();
+    void timers();
+    void sessionScreenBackdrop();
+    void reminderOverlay();
+    void iconButtonsHaveNames();
+    void counterArrowsShareOneHandler();
+    void enteringCoordinateEdit_data();
+    void enteringCoordinateEdit();
+
+private:
+    QObject *control(const char *name) const;
+
+    QTemporaryDir m_dataFolder;
+    std::unique_ptr<TMainForm> m_form;
+};
+
+void TestLayout::initTestCase()
+{
+    QVERIFY(m_dataFolder.isValid());
+    RegionalSettings::setCurrent(RegionalSettings(QLocale(QLocale::Romanian, QLocale::Romania)));
+    m_form = std::make_unique<TMainForm>(m_dataFolder.path());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestLayout::cleanupTestCase()
+{
+    m_form.reset();
+    RegionalSettings::setCurrent(RegionalSettings());
+}
+
+QObject *TestLayout::control(const char *name) const
+{
+    return m_form->findChild<QObject *>(QLatin1String(name));
+}
+
+void TestLayout::window()
+{
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Dhivoro"));
+    QCOMPARE(m_form->size(), QSize(386, 748));
+    QCOMPARE(m_form->minimumSize(), QSize(386, 748));
+    QCOMPARE(m_form->maximumSize(), QSize(386, 748));
+    // Nothing overflows the phone-shaped window into a scroll bar.
+    QVERIFY(!m_form->VertScrollBox1->verticalScrollBar()->isVisible());
+}
+
+void TestLayout::pages()
+{
+    QStackedWidget *tabs = m_form->TabControl1;
+    QCOMPARE(tabs->count(), 4);
+    const QStringList expected = {"StartScreenTab", "AsanaCounterTab", "AstroTab", "HelpTab"};
+    for (int i = 0; i < tabs->count(); ++i)
+        QCOMPARE(tabs->widget(i)->objectName(), expected.at(i));
+    // Start-up moves from the described session screen to the start screen.
+    QCOMPARE(tabs->currentWidget(), m_form->StartScreenTab);
+}
+
+void TestLayout::controlKinds_data()
+{
+    QTest::addColumn<QString>("kind");
+    const auto row = [](const char *name, const char *kind) { QTest::newRow(name) << QString::fromLatin1(kind); };
+    // Window frame
+    row("VertScrollBox1", "QScrollArea");
+    row("TabControl1", "QStackedWidget");
+    row("LocationSensor1", "LocationSensor");
+    row("ImageList1", "ImageList");
+    row("ImgListAsanas", "ImageList");
+    row("Chart1", "QWidget");
+    row("Series1", "QObject");
+    row("MediaPlayer1", "QObject");
+    // Start screen
+    row("Rectangle1", "RoundRect");
+    row("Image1", "PictureBox");
+    row("Text1", "TextLabel");
+    row("SpeedButton1", "QToolButton");
+    row("SbChangeTapas", "QToolButton");
+    row("LbSunriseTime", "QToolButton");
+    row("SpeedButton2", "QToolButton");
+    row("LayTapasInfo", "QWidget");
+    row("Rectangle2", "RoundRect");
+    row("Layout17", "QWidget");
+    row("CbTapasList", "QComboBox");
+    row("SpeedButton20", "QToolButton");
+    row("SpeedButton19", "QToolButton");
+    row("Layout12", "QWidget");
+    row("EdTapasName", "QLineEdit");
+    row("SpeedButton15", "QToolButton");
+    row("PopupTapasList", "QFrame");
+    row("Popup", "RoundRect");
+    row("LbCurrentTapasList", "QListWidget");
+    row("TxtNoTapas", "TextLabel");
+    row("SpeedButton16", "QToolButton");
+    row("SpeedButton10", "QToolButton");
+    row("DEStartTapas", "QDateEdit");
+    row("SpeedButton12", "QToolButton");
+    row("DEEndTapas", "QDateEdit");
+    row("SpeedButton13", "QToolButton");
+    row("SpbTapasDays", "QSpinBox");
+    row("Memo2", "QPlainTextEdit");
+    row("Layout13", "QWidget");
+    row("Rectangle4", "RoundRect");
+    row("Text3", "TextLabel");
+    row("ListBox1", "QListWidget");
+    row("LayFilter", "QWidget");
+    row("DateEdit1", "QDateEdit");
+    row("CbShowOnlyTapas", "QCheckBox");
+    row("CheckBox2", "QCheckBox");
+    row("Text2", "TextLabel");
+    row("LayEditor", "RoundRect");
+    row("TxtNrExec", "TextLabel");
+    row("SpinBox1", "QSpinBox");
+    row("TxtMins", "TextLabel");
+    row("SbSetEditorValue", "QToolButton");
+    // Session screen
+    row("Background", "RoundRect");
+    row("InvertEffect1", "InvertEffect");
+    row("Image2", "PhotoImage");
+    row("FloatAnimationFadeIn", "FloatAnimation");
+    row("FloatAnimLeft", "FloatAnimation");
+    row("FloatAnimOpacityIn", "FloatAnimation");
+    row("FloatAnimScaleX", "FloatAnimation");
+    row("FloatAnimScaleY", "FloatAnimation");
+    row("FloatAnimationTop", "FloatAnimation");
+    row("TxtAsana", "TextLabel");
+    row("TxtSide", "TextLabel");
+    row("Counter", "QWidget");
+    row("SbDecCounter", "QToolButton");
+    row("RectCounter", "RoundRect");
+    row("TxtCnt", "TextLabel");
+    row("SbIncCounter", "QToolButton");
+    row("Layout15", "QWidget");
+    row("Rectangle7", "RoundRect");
+    row("Text4", "TextLabel");
+    row("Cronometer", "QWidget");
+    row("RecCronometer", "RoundRect");
+    row("TxtCrono", "TextLabel");
+    row("SpeedButton3", "QToolButton");
+    row("SpeedButton4", "QToolButton");
+    row("SpeedButton5", "QToolButton");
+    row("SpeedButton6", "QToolButton");
+    row("SpeedButton7", "QToolButton");
+    row("SpeedButton8", "QToolButton");
+    row("TimeEdit", "QTimeEdit");
+    row("HorzScrollBox3", "QScrollArea");
+    row("Rectangle49", "RoundRect");
+    row("Image37", "PictureBox");
+    row("Text96", "TextLabel");
+    row("RecBtnStartPause", "RoundRect");
+    row("TxtBtnStartStop", "TextLabel");
+    // Astro screen
+    row("Rectangle6", "RoundRect");
+    row("Layout14", "QWidget");
+    row("SpeedButton11", "QToolButton");
+    row("SpeedButton18", "QToolButton");
+    row("Layout2", "QWidget");
+    row("Layout10", "QWidget");
+    row("Label2", "TextLabel");
+    row("lbSunRaiseTime", "TextLabel");
+    row("SpeedButton9", "QToolButton");
+    row("Layout5", "QWidget");
+    row("Text22", "TextLabel");
+    row("DEDate", "QDateEdit");
+    row("Layout4", "QWidget");
+    row("lbGeoLocation", "TextLabel");
+    row("LayExtraGeoInfo", "QWidget");
+    row("Layout9", "QWidget");
+    row("Text5", "TextLabel");
+    row("EdLatitude", "QLineEdit");
+    row("Text7", "TextLabel");
+    row("EdLongitude", "QLineEdit");
+    row("Layout7", "QWidget");
+    row("BtnCalcToCurrentGeoPos", "QPushButton");
+    row("BtnCalcToGeoPos", "QPushButton");
+    row("Layout11", "QWidget");
+    row("EdSearchForCity", "QLineEdit");
+    row("ClearEditButton1", "QToolButton");
+    row("Layout8", "QWidget");
+    row("cbTimeZone", "QComboBox");
+    row("Layout6", "QWidget");
+    row("Label5", "TextLabel");
+    row("sbSummerTime", "QSpinBox");
+    row("Layout3", "QWidget");
+    row("Button5", "QPushButton");
+    row("Memo1", "QPlainTextEdit");
+    // Help screen
+    row("Layout16", "QWidget");
+    row("SpeedButton14", "QToolButton");
+    row("SpeedButton17", "QToolButton");
+    row("Text6", "TextLabel");
+    row("Memo3", "QPlainTextEdit");
+    // Reminder overlay
+    row("LayNoRadioNotification", "QWidget");
+    row("Rectangle19", "RoundRect");
+    row("RectMessageWindow", "RoundRect");
+    row("Circle2", "RoundRect");
+    row("Image12", "PictureBox");
+    row("Text29", "TextLabel");
+    row("Text30", "TextLabel");
+    row("FlowLayout4", "QWidget");
+    row("Rectangle21", "RoundRect");
+    row("Text32", "TextLabel");
+}
+
+void TestLayout::controlKinds()
+{
+    QFETCH(QString, kind);
+    const QList<QObject *> found = m_form->findChildren<QObject *>(QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(found.size(), 1);
+    QVERIFY2(found.first()->inherits(kind.toLatin1().constData()), found.first()->metaObject()->className());
+}
+
+void TestLayout::exerciseList_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    const char *const texts[] = {
+        "PADAHASTASANA   ", "PADANGHUSTHASANA   ", "TALASANA   ", "SAHAJ AGNISARA DHAUTI ", "GARUDASANA   ",
+        "TRIKONASANA   ", "ARDHA-CHANDASANA   ", "UTKATASANA   ", "UDDHIYANA BANDHA  ", "NAULI-KRIYA   ",
+        "UTTYTHA ARDHA DHANURASANA ", "JIVABALASANA   ", "SHUTARMURGASANA   ", "PRASARITA PADATANASANA  ",
+        "BHUJANGASANA   ", "CHAKRASANA   ", "BADRASANA   ", "SUKHASANA   ", "PAVANA MUKTASANA  ", "SIMHASANA   ",
+        "PASHCHIMOTTANASANA   ", "ARDHA MATSYENDRASANA  ", "VIRASANA   ", "SUPTA VAJRASANA  ", "VRISRIKASANA   ",
+        "UTTYTHA DHANURASANA  ", "BHEKASANA   ", "SHALABANANA   ", "YONI-ASANA   ", "NABHI-ASAHA   ", "HALASANA   ",
+        "KARNAPIDASANA   ", "JANUSHIRSHASANA   ", "DHANURASANA   ", "BRAHMACHARYASANA   ", "DANDASANA   ",
+        "SANVARGASANA   ", "SETU-BAHDHASANA   ", "SHASHASANA   ", "VAJRASANA   ", "GOMUKHASANA   ", "YOGA MUDRA  ",
+        "ARDHA-SHIRSHASANA   ", "SHIRSHASANA   ", "SHAMBHAVI MUDRA  ", "ASWINI MUDRA ", "LAYA YOGA - Prima Mantră",
+        "LAYA YOGA - Kali", "LAYA YOGA - Tara", "LAYA YOGA - Tripura Sundari", "LAYA YOGA - Bhuvaneshvari\u00A0",
+        "LAYA YOGA - Tripura Bhairavi\u00A0", "LAYA YOGA - Chinnamasta", "LAYA YOGA - Dhumavati\u00A0",
+        "LAYA YOGA - Bagalamukhi", "LAYA YOGA - Matangi\u00A0", "LAYA YOGA - Kamalatmika\u00A0",
+    };
+    int index = 0;
+    for (const char *text : texts) {
+        QTest::addRow("%d %s", index, text) << index << QString::fromUtf8(text);
+        ++index;
+    }
+}
+
+void TestLayout::exerciseList()
+{
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    QCOMPARE(m_form->ListBox1->count(), 57);
+    QCOMPARE(m_form->ListBox1->item(index)->text(), text);
+}
+
+void TestLayout::exerciseItemsStartUnset()
+{
+    QListWidget *list = m_form->ListBox1;
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem *item = list->item(i);
+        QCOMPARE(Tag(item), 0);
+        QCOMPARE(item->data(DetailTextRole).toString(), QString());
+        QCOMPARE(item->data(AccessoryRole).toInt(), int(aNone));
+        QCOMPARE(list->visualItemRect(item).height(), 40);
+    }
+    QVERIFY(list->selectedItems().isEmpty());
+}
+
+void TestLayout::timeZones_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    const char *const texts[] = {
+        "GMT-12:00 Eniwetok, Kwajalein",
+        "GMT-11:00 Midway Island, Samoa",
+        "GMT-10:00 Hawaii",
+        "GMT-09:00 Alaska",
+        "GMT-08:00 Pacific Time (US & Canada); Tijuana",
+        "GMT-07:00 Mountain Time (US & Canada), Arizona",
+        "GMT-06:00 Central Time (US & Canada), Mexico City, Tegucigalpa, Saskatchewan",
+        "GMT-05:00 Eastern Time (US & Canada), Indiana(East), Bogota, Lima ",
+        "GMT-04:00 Atlantic Time (Canada), Caracas, La Paz",
+        "GMT-03:30 Newfoundland",
+        "GMT-03:00 Brasilia, Buenos Aires, GeorgeTown",
+        "GMT-02:00 Mid-Atlantic",
+        "GMT-01:00 Azores, Cape Verdes Is.",
+        "GMT-00:00 GMT, Dublin, Edinburgh, London, Lisbon, Monrovia, Casablanca",
+        "GMT+01:00 Berlin, Stockholm, Rome, Bern, Brussels, Vienna, Paris, Madrid, Amsterdam, Prague, Warsaw, Budapest",
+        "GMT+02:00 București, Athens, Helsinki, Istanbul, Cairo, Eastern Europe, Harare, Pretoria, Israel",
+        "GMT+03:00 Baghdad, Kuwait, Nairobi, Riyadh, Moscow, St. Petersburg, Kazan, Volgograd",
+        "GMT+03:30 Tehran",
+        "GMT+04:00 Abu Dhabi, Muscat, Tbilisi",
+        "GMT+04:30 Kabul",
+        "GMT+05:00 Islamabad, Karachi, Ekaterinburg, Tashkent",
+        "GMT+05:30 Bombay, Calcutta, Madras, New Delhi, Colombo",
+        "GMT+06:00 Almaty, Dahka",
+        "GMT+07:00 Bangkok, Jakarta, Hanoi",
+        "GMT+08:00 Beijing, Chongquing, Urumqi, Hong Kong, Perth, Singapore, Taipei",
+        "GMT+09:00 Tokyo, Osaka, Sapporo, Seoul, Yakutsk",
+        "GMT+09:30 Adelaide, Darwin",
+        "GMT+10:00 Brisbane, Melbourne, Sydney, Guam, Port Moresby, Vladivostok, Hobart",
+        "GMT+11:00 Magadan, Solomon Is., New Caledonia",
+        "GMT+12:00 Fiji, Kamchatka, Marshall Is., Wellington, Auckland",
+        "",
+    };
+    int index = 0;
+    for (const char *text : texts) {
+        QTest::addRow("%d", index) << index << QString::fromUtf8(text);
+        ++index;
+    }
+}
+
+void TestLayout::timeZones()
+{
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    QComboBox *zones = m_form->cbTimeZone;
+    QCOMPARE(zones->count(), 31);
+    QCOMPARE(zones->itemText(index), text);
+    QCOMPARE(zones->currentIndex(), 15);
+}
+
+void TestLayout::helpText()
+{
+    const QStringList expected = {
+        "Ecran principal",
+        "",
+        "Folositi butoanele din partea de sus pentru:",
+        "  EDITARE TAPAS",
+        "   - a crea un nou tapas",
+        "    - a edita tapasul curent ",
+        "",
+        "  DOAR TAPASUL",
+        "    - a filtra asanele si tehnicile din lista si a afisa doar cele care sunt incluse in tapasul curent",
+        "   ",
+        "  BARA DE TITLU",
+        "    - apasati pe bara de titlu (centru) pentru a accesa functiile referitoare la ora de rasarit a soarelui",
+    };
+    QPlainTextEdit *help = m_form->Memo3;
+    QCOMPARE(help->document()->blockCount(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(help->document()->findBlockByNumber(i).text(), expected.at(i));
+    QVERIFY(help->isReadOnly());
+    QCOMPARE(help->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+void TestLayout::captions_data()
+{
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char *name, const char *text) { QTest::newRow(name) << QString::fromUtf8(text); };
+    row("Text1", "TAPAS");
+    row("SbChangeTapas", "Editare");
+    row("SpeedButton10", "Data început");
+    row("SpeedButton12", "Data finalizare");
+    row("SpeedButton13", "Total zile");
+    row("TxtNoTapas", "Nu ați programat niciun tapas încă");
+    row("Text3", "Salvează datele");
+    row("CbShowOnlyTapas", "Numai asanele din tapas");
+    row("CheckBox2", "Numai asanele executate");
+    row("Text2", "Selectează asana din listă, apoi continuă cu cronometru sau numărător.");
+    row("TxtNrExec", "Nr. execuții");
+    row("TxtMins", "Minute");
+    row("SbSetEditorValue", "Aplică");
+    row("TxtAsana", "ASANA");
+    row("TxtSide", "STÂNGA");
+    row("Text4", "Apasa de 2 ori sau o dată lung pentru resetare contor");
+    row("TxtCrono", "00:00:00");
+    row("Text96", "Închei execuția");
+    row("SpeedButton11", "Back");
+    row("Label2", "Ora de răsărit a soarelui:");
+    row("SpeedButton9", "+");
+    row("Text22", "La data de: ");
+    row("Text5", "Lat.");
+    row("Text7", "Long.");
+    row("BtnCalcToCurrentGeoPos", "Calculează la poziția geografică actuală");
+    row("BtnCalcToGeoPos", "Calculează la această poziție geografică");
+    row("Label5", "Diferență oră de vară");
+    row("Button5", "Infomații Extinse");
+    row("Text6", "Punct de ajutor");
+    row("Text29", "Amintește-ți!");
+    row("Text30", "Nu uita să treci pe mod avion, înainte de a începe tapasul. Sau dacă nu este posibil, "
+                  "măcar închide din WiFi, 4G, Bluetooth.");
+    row("Text32", "Desigur");
+}
+
+void TestLayout::captions()
+{
+    QFETCH(QString, text);
+    QObject *found = control(QTest::currentDataTag());
+    QVERIFY(found);
+    if (auto *label = qobject_cast<QLabel *>(found))
+        QCOMPARE(label->text(), text);
+    else
+        QCOMPARE(qobject_cast<QAbstractButton *>(found)->text(), text);
+}
+
+void TestLayout::inputs()
+{
+    QCOMPARE(m_form->EdLatitude->text(), QStringLiteral("44 26 12"));
+    QCOMPARE(m_form->EdLatitude->placeholderText(), QStringLiteral("Latitudine [° ' \"]"));
+    QCOMPARE(m_form->EdLongitude->text(), QStringLiteral("26 7 43"));
+    QCOMPARE(m_form->EdLongitude->placeholderText(), QStringLiteral("Longitudine [° ' \"]"));
+    QCOMPARE(m_form->EdSearchForCity->placeholderText(), QStringLiteral("Căutare coordonate: localitate, țară etc."));
+    QCOMPARE(m_form->ClearEditButton1->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(m_form->ClearEditButton1->parentWidget(), m_form->EdSearchForCity);
+
+    for (QSpinBox *spin : {m_form->SpbTapasDays, m_form->SpinBox1}) {
+        QCOMPARE(spin->minimum(), 0);
+        QCOMPARE(spin->maximum(), 100);
+        QCOMPARE(spin->value(), 0);
+    }
+    QCOMPARE(m_form->sbSummerTime->minimum(), 0);
+    QCOMPARE(m_form->sbSummerTime->maximum(), 2);
+    QCOMPARE(m_form->sbSummerTime->value(), 1);
+
+    // Grey marks Memo2's text as the placeholder.
+    QCOMPARE(m_form->Memo2->toPlainText(), QStringLiteral("Introdu o descriere aici - scop, intenții, metode etc."));
+    QCOMPARE(m_form->Memo2->palette().color(QPalette::Text), QColor::fromRgba(0xFF808080));
+
+    QVERIFY(m_form->TimeEdit->isHidden());
+    QCOMPARE(m_form->TimeEdit->displayFormat(), QStringLiteral("HH:mm:ss"));
+    QVERIFY(m_form->Layout12->isHidden());
+    QVERIFY(m_form->TxtNoTapas->isHidden());
+    QVERIFY(m_form->PopupTapasList->windowFlags().testFlag(Qt::Popup));
+    QVERIFY(m_form->Chart1->isHidden());
+    for (QToolButton *step : {m_form->SpeedButton3, m_form->SpeedButton4, m_form->SpeedButton5, m_form->SpeedButton6,
+                              m_form->SpeedButton7, m_form->SpeedButton8})
+        QVERIFY2(step->autoRepeat(), qPrintable(step->objectName()));
+    for (QToolButton *toggle : {m_form->SbChangeTapas, m_form->SpeedButton10, m_form->SpeedButton12, m_form->SpeedButton13})
+        QVERIFY2(toggle->isCheckable(), qPrintable(toggle->objectName()));
+    QVERIFY(m_form->BtnCalcToCurrentGeoPos->isCheckable());
+    QVERIFY(!m_form->BtnCalcToGeoPos->isCheckable());
+    QCOMPARE(m_form->ImageList1->Count(), 9);
+    QCOMPARE(m_form->ImgListAsanas->Count(), 13);
+}
+
+void TestLayout::dateEditors()
+{
+    // The tapas dates keep the described day; start-up moves the others to today.
+    for (QDateEdit *date : {m_form->DEStartTapas, m_form->DEEndTapas}) {
+        QCOMPARE(date->date(), QDate(2018, 7, 29));
+        QCOMPARE(date->displayFormat(), QStringLiteral("dd/MM/yyyy"));
+        QVERIFY(date->calendarPopup());
+    }
+    QCOMPARE(m_form->DateEdit1->displayFormat(), QStringLiteral("dd/MM/yyyy"));
+    QCOMPARE(m_form->DateEdit1->date(), QDate::currentDate());
+    QCOMPARE(m_form->DEDate->date(), QDate::currentDate());
+    QCOMPARE(m_form->DEDate->displayFormat(), QStringLiteral("dd.MM.yyyy"));
+}
+
+void TestLayout::shortDateFollowsRegionalSettings_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("ro_RO") << QLocale(QLocale::Romanian, QLocale::Romania) << QStringLiteral("dd.MM.yyyy");
+    // A two-digit year is widened so that the date keeps its century.
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("M/d/yyyy");
+}
+
+void TestLayout::shortDateFollowsRegionalSettings()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, format);
+    const RegionalSettings previous = RegionalSettings::current();
+    RegionalSettings::setCurrent(RegionalSettings(locale));
+    QTemporaryDir folder;
+    TMainForm form(folder.path());
+    RegionalSettings::setCurrent(previous);
+    QCOMPARE(form.DEDate->displayFormat(), format);
+    QCOMPARE(form.DEDate->text(), QDate::currentDate().toString(format));
+}
+
+void TestLayout::timers_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<bool>("running");
+    QTest::newRow("CronometerTimer") << 1000 << false;
+    QTest::newRow("InversePicTimer") << 1000 << false;
+    QTest::newRow("ChangeBkPicTimer") << 20000 << false;
+    QTest::newRow("ChangeSunriseLabelWithText") << 5000 << true;
+}
+
+void TestLayout::timers()
+{
+    QFETCH(int, interval);
+    QFETCH(bool, running);
+    auto *timer = qobject_cast<QTimer *>(control(QTest::currentDataTag()));
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), interval);
+    QCOMPARE(timer->isActive(), running);
+}
+
+void TestLayout::sessionScreenBackdrop()
+{
+    RoundRect *backdrop = m_form->Background;
+    QCOMPARE(backdrop->graphicsEffect(), static_cast<QGraphicsEffect *>(m_form->InvertEffect1));
+    QVERIFY(!m_form->InvertEffect1->isEnabled());
+    QCOMPARE(m_form->Image2->parentWidget(), backdrop);
+    QCOMPARE(m_form->Image2->geometry(), QRect(0, 0, 428, 669));
+
+    // The animations in child order: where two drive one property the later wins.
+    QStringList animations;
+    for (QObject *child : m_form->Image2->children())
+        if (child->inherits("FloatAnimation"))
+            animations.append(child->objectName());
+    QCOMPARE(animations, QStringList({"FloatAnimationFadeIn", "FloatAnimLeft", "FloatAnimOpacityIn", "FloatAnimScaleX",
+                                      "FloatAnimScaleY", "FloatAnimationTop"}));
+
+    // The alarm inverts the backdrop only, never the texts and buttons.
+    for (QWidget *front : std::initializer_list<QWidget *>{m_form->TxtAsana, m_form->TxtSide, m_form->Counter,
+                                                           m_form->Cronometer, m_form->HorzScrollBox3}) {
+        QVERIFY2(!backdrop->isAncestorOf(front), qPrintable(front->objectName()));
+        QCOMPARE(front->parentWidget(), m_form->AsanaCounterTab);
+    }
+    QCOMPARE(m_form->Counter->height(), 214);
+    QCOMPARE(m_form->Counter->y(), 280);
+    QCOMPARE(m_form->Cronometer->size(), QSize(327, 153));
+    QCOMPARE(m_form->SpeedButton6->geometry(), QRect(245, 4, 25, 48));
+    QCOMPARE(m_form->SpeedButton7->geometry(), QRect(144, 119, 25, 48));
+}
+
+void TestLayout::reminderOverlay()
+{
+    QWidget *overlay = m_form->LayNoRadioNotification;
+    QCOMPARE(overlay->parentWidget(), static_cast<QWidget *>(m_form.get()));
+    QVERIFY(overlay->isHidden());
+    QCOMPARE(overlay->geometry(), m_form->rect());
+    QCOMPARE(m_form->RectMessageWindow->size(), QSize(292, 301));
+    QCOMPARE(m_form->LayEditor->size(), QSize(321, 41));
+    QVERIFY(m_form->LayEditor->isHidden());
+}
+
+void TestLayout::iconButtonsHaveNames()
+{
+    // A button that shows only an icon needs a name for screen readers.
+    for (QToolButton *button : m_form->findChildren<QToolButton *>()) {
+        if (button->objectName().isEmpty())
+            continue; // the parts of Qt's own composite controls
+        const bool iconOnly = button->text().isEmpty() || button->toolButtonStyle() == Qt::ToolButtonIconOnly;
+        if (iconOnly && !button->icon().isNull())
+            QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->objectName()));
+    }
+}
+
+void TestLayout::counterArrowsShareOneHandler()
+{
+    // The handler tells the two arrows apart by the sender.
+    const qint64 before = Tag(m_form->TxtCnt);
+    m_form->SbIncCounter->click();
+    m_form->SbIncCounter->click();
+    QCOMPARE(Tag(m_form->TxtCnt), before + 2);
+    m_form->SbDecCounter->click();
+    QCOMPARE(Tag(m_form->TxtCnt), before + 1);
+}
+
+void TestLayout::enteringCoordinateEdit_data()
+{
+    QTest::addColumn<Qt::FocusReason>("reason");
+    QTest::addColumn<qint64>("entered");
+    QTest::newRow("click") << Qt::MouseFocusReason << qint64(1);
+    QTest::newRow("tab") << Qt::TabFocusReason << qint64(1);
+    QTest::newRow("window reactivated") << Qt::ActiveWindowFocusReason << qint64(0);
+    QTest::newRow("popup closed") << Qt::PopupFocusReason << qint64(0);
+}
+
+void TestLayout::enteringCoordinateEdit()
+{
+    QFETCH(Qt::FocusReason, reason);
+    QFETCH(qint64, entered);
+    for (QLineEdit *edit : {m_form->EdLatitude, m_form->EdLongitude}) {
+        SetTag(edit, 0);
+        QFocusEvent focusIn(QEvent::FocusIn, reason);
+        QCoreApplication::sendEvent(edit, &focusIn);
+        QCOMPARE(Tag(edit), entered);
+        SetTag(edit, 0);
+    }
+}
+
+QTEST_MAIN(TestLayout)
+#include "test_layout.moc"
