@@ -1,0 +1,343 @@
+#include "AstroWindowTesting.h"
+#include "NmeaLog.h"
+
+#include "app/DateTimeValue.h"
+#include "app/Controls.h"
+#include "app/MainPublic.h"
+#include "app/Tag.h"
+#include "astro/ClockText.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace AstroTesting;
+
+namespace {
+const QByteArray bucharestLatLng = "latlng=44.4366666666667,26.1286111111111&";
+const QString unavailable = QStringLiteral("Serviciu indisponibil!");
+} // namespace
+
+// Turning the astro screen's inputs into sun data: start-up, the calculate
+// buttons, the date, zone and summer-time changes and the location sensor.
+class TestSunData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startUpCalculatesOnceAtTheDefaultPosition();
+    void invalidCoordinates_data();
+    void invalidCoordinates();
+    void timeZoneEntryWithoutOffset();
+    void enteredCoordinateEditNamesThePlace();
+    void typedPlaceIsLookedUp();
+    void settingsChangeRecalculates_data();
+    void settingsChangeRecalculates();
+    void settingsChangeWhileFollowingSensorRestartsIt();
+    void sensorReportComputesThere();
+    void withoutSensorNothingButTheSearchBoxChanges();
+
+private:
+    void showExtraInputs();
+    void useSydneyLog();
+
+    TestCertificates certificates;
+    std::unique_ptr<HttpsTestServer> server;
+    std::unique_ptr<QTemporaryDir> dataFolder;
+    std::unique_ptr<TMainForm> window;
+};
+
+void TestSunData::initTestCase()
+{
+    qRegisterMetaType<TLocationCoord2D>();
+    const QString error = certificates.create();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    fixClockAtMidsummerNoon();
+}
+
+void TestSunData::init()
+{
+    useLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    server = std::make_unique<HttpsTestServer>(certificates.trusted());
+    server->setResponse(HttpsTestServer::response(found("Strada Ion Câmpineanu, București, România", 44.4366666666667,
+                                                        26.1286111111111)));
+    QVERIFY(server->startListening());
+    useService(*server, certificates);
+    dataFolder = std::make_unique<QTemporaryDir>();
+    window = std::make_unique<TMainForm>(dataFolder->path());
+}
+
+void TestSunData::cleanup()
+{
+    window.reset();
+    server.reset();
+    dataFolder.reset();
+}
+
+void TestSunData::showExtraInputs()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // Focus changes reach the edits only in the active window.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->TabControl1->setCurrentWidget(window->AstroTab);
+    QTest::mouseClick(window->SpeedButton9, Qt::LeftButton);
+    QVERIFY(window->LayExtraGeoInfo->isVisible());
+}
+
+void TestSunData::useSydneyLog()
+{
+    window->LocationSensor1->SetSourceFactory(nmeaLogSource(QFINDTESTDATA("../data/sydney_fix.nmea")));
+    // The service names the reported position and confirms its coordinates.
+    server->setResponse(HttpsTestServer::response(found("Sydney NSW, Australia", -33.8688, 151.2093)));
+}
+
+void TestSunData::startUpCalculatesOnceAtTheDefaultPosition()
+{
+    // One reverse request: setting the date to today started no second calculation.
+    const QList<QByteArray> targets = requestTargets(*server);
+    QCOMPARE(targets.size(), 1);
+    QVERIFY(targets[0].contains(bucharestLatLng));
+    QCOMPARE(window->DEDate->date(), QDate::currentDate());
+    QCOMPARE(Tag(window->DEDate), 0);
+    QCOMPARE(window->EdSearchForCity->text(), "Strada Ion Câmpineanu, București, România");
+
+    QVERIFY(window->LSunPos);
+    T3DVector vector;
+    const TSunPos expected(26.128611111111113, 44.43666666666666, midsummerNoon(), 2, 1,
+                           DateTimeValue::fromDate(QDate::currentDate()), vector);
+    QCOMPARE(window->LSunPos->sunrise, expected.sunrise);
+    QCOMPARE(window->lbSunRaiseTime->text(), ClockText(expected.sunrise));
+    QVERIFY(window->Memo1->toPlainText().startsWith("SUNPOS: Longitude: 26  7 43.00, Latitude: 44 26 12.00  "));
+    QVERIFY(window->lbGeoLocation->text().startsWith("Strada Ion Câmpineanu, București, România\r\n"));
+    QVERIFY(window->Memo1->isHidden());
+    QVERIFY(window->LayExtraGeoInfo->isHidden());
+    QVERIFY(!window->LocationSensor1->Active());
+    QVERIFY(window->BtnCalcToGeoPos->isEnabled());
+}
+
+void TestSunData::invalidCoordinates_data()
+{
+    QTest::addColumn<QString>("longitude");
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QString>("message");
+    const QString longitudeMessage = "Longitudine invalidă. Se așteaptă 3 valori separate prin spațiu "
+                                     "(grade/minute/secunde)";
+    const QString latitudeMessage = "Latitundine invalidă. Se așteaptă 3 valori separate prin spațiu "
+                                    "(grade/minute/secunde)";
+    QTest::newRow("longitude") << "26 7 43 1" << "44 26 12" << longitudeMessage;
+    QTest::newRow("latitude") << "26 7 43" << "- 44 26 12" << latitudeMessage;
+    QTest::newRow("both: longitude first") << "" << "abc" << longitudeMessage;
+}
+
+void TestSunData::invalidCoordinates()
+{
+    QFETCH(QString, longitude);
+    QFETCH(QString, latitude);
+    QFETCH(QString, message);
+    showExtraInputs();
+    QTest::mouseClick(window->EdLatitude, Qt::LeftButton);
+    QCOMPARE(Tag(window->EdLatitude), 1);
+    window->EdLongitude->setText(longitude);
+    window->EdLatitude->setText(latitude);
+    const TSunPos *before = window->LSunPos.get();
+    const QString report = window->Memo1->toPlainText();
+    const QString searchText = window->EdSearchForCity->text();
+
+    QTest::mouseClick(window->BtnCalcToGeoPos, Qt::LeftButton);
+
+    QCOMPARE(messageBoxTexts(window.get()), QStringList{message});
+    QCOMPARE(window->LSunPos.get(), before);
+    QCOMPARE(window->Memo1->toPlainText(), report);
+    QCOMPARE(window->EdSearchForCity->text(), searchText);
+    QCOMPARE(Tag(window->EdLatitude), 1);
+    QCOMPARE(requestTargets(*server).size(), 1);
+}
+
+void TestSunData::timeZoneEntryWithoutOffset()
+{
+    const TSunPos *before = window->LSunPos.get();
+    const QString report = window->Memo1->toPlainText();
+    SetTag(window->EdLongitude, 1);
+
+    // The list ends with an empty entry.
+    window->cbTimeZone->setCurrentIndex(window->cbTimeZone->count() - 1);
+    QCOMPARE(window->cbTimeZone->currentText(), QString());
+
+    QCOMPARE(messageBoxTexts(window.get(), "ErrorDisplay"), QStringList{"'' is not a valid integer value."});
+    QCOMPARE(window->LSunPos.get(), before);
+    QCOMPARE(window->Memo1->toPlainText(), report);
+    QCOMPARE(requestTargets(*server).size(), 1);
+    // The coordinates had been read: their flags are cleared.
+    QCOMPARE(Tag(window->EdLongitude), 0);
+}
+
+void TestSunData::enteredCoordinateEditNamesThePlace()
+{
+    showExtraInputs();
+    window->EdSearchForCity->setText("Paris");
+    QTest::mouseClick(window->EdLongitude, Qt::LeftButton);
+    QCOMPARE(Tag(window->EdLongitude), 1);
+
+    QTest::mouseClick(window->BtnCalcToGeoPos, Qt::LeftButton);
+
+    const QList<QByteArray> targets = requestTargets(*server);
+    QCOMPARE(targets.size(), 2);
+    QVERIFY(targets[1].contains(bucharestLatLng));
+    QCOMPARE(Tag(window->EdLongitude), 0);
+    QCOMPARE(window->EdSearchForCity->text(), "Strada Ion Câmpineanu, București, România");
+}
+
+void TestSunData::typedPlaceIsLookedUp()
+{
+    showExtraInputs();
+    server->setResponse(HttpsTestServer::response(found("Paris, Franța", 48.856614, 2.3522219)));
+    window->EdSearchForCity->clear();
+    QTest::keyClicks(window->EdSearchForCity, "Paris");
+
+    QTest::mouseClick(window->BtnCalcToGeoPos, Qt::LeftButton);
+
+    // One forward request: the recomputation at the place found searches no more.
+    const QList<QByteArray> targets = requestTargets(*server);
+    QCOMPARE(targets.size(), 2);
+    QVERIFY(targets[1].contains("address=Paris&"));
+    QCOMPARE(window->EdLatitude->text(), " 48 51 23.81");
+    QCOMPARE(window->EdLongitude->text(), "  2 21  8.00");
+    // The report and the label describe the place found, not the edits' old position.
+    QVERIFY(window->Memo1->toPlainText().startsWith("SUNPOS: Longitude:  2 21  8.00, Latitude: 48 51 23.81  "));
+    QCOMPARE(window->lbGeoLocation->text(),
+             "Paris, Franța\r\nLatitudine:  48 51 23.81 Nord\r\nLongitudine:   2 21  8.00 Est");
+}
+
+void TestSunData::settingsChangeRecalculates_data()
+{
+    QTest::addColumn<int>("control");
+    QTest::addColumn<float>("sunrise");
+    T3DVector vector;
+    const double bucharest[] = {26.128611111111113, 44.43666666666666};
+    const auto sunrise = [&](QDate day, double zone, int summer) {
+        return TSunPos(bucharest[0], bucharest[1], midsummerNoon(), zone, summer, DateTimeValue::fromDate(day), vector)
+            .sunrise;
+    };
+    const QDate today = QDate::currentDate();
+    QTest::newRow("date") << 0 << sunrise(QDate(2018, 12, 21), 2, 1);
+    QTest::newRow("time zone") << 1 << sunrise(today, 5.5, 1);
+    QTest::newRow("summer time") << 2 << sunrise(today, 2, 2);
+}
+
+void TestSunData::settingsChangeRecalculates()
+{
+    QFETCH(int, control);
+    QFETCH(float, sunrise);
+    showExtraInputs();
+    const TSunPos *before = window->LSunPos.get();
+    // An entered edit: the coordinates are computed and named, one request.
+    QTest::mouseClick(window->EdLatitude, Qt::LeftButton);
+
+    switch (control) {
+    case 0: window->DEDate->setDate(QDate(2018, 12, 21)); break;
+    case 1: window->cbTimeZone->setCurrentIndex(window->cbTimeZone->findText("GMT+05:30", Qt::MatchStartsWith)); break;
+    case 2: QTest::keyClick(window->sbSummerTime, Qt::Key_Up); break;
+    }
+
+    QVERIFY(window->LSunPos.get() != before);
+    QCOMPARE(window->LSunPos->sunrise, sunrise);
+    QCOMPARE(window->lbSunRaiseTime->text(), ClockText(sunrise));
+    QCOMPARE(requestTargets(*server).size(), 2);
+}
+
+void TestSunData::settingsChangeWhileFollowingSensorRestartsIt()
+{
+    showExtraInputs();
+    useSydneyLog();
+    QSignalSpy reports(window->LocationSensor1, &LocationSensor::LocationChanged);
+    QTest::mouseClick(window->BtnCalcToCurrentGeoPos, Qt::LeftButton);
+    QVERIFY(reports.wait());
+    QVERIFY(!window->BtnCalcToGeoPos->isEnabled());
+    const TSunPos *following = window->LSunPos.get();
+
+    window->DEDate->setDate(QDate(2018, 12, 21));
+
+    // No calculation at once: the search box is cleared and the sensor's
+    // next report computes under the new date.
+    QCOMPARE(window->LSunPos.get(), following);
+    QCOMPARE(window->EdSearchForCity->text(), QString());
+    QVERIFY(window->LocationSensor1->Active());
+    QVERIFY(reports.wait());
+    QVERIFY(window->LSunPos.get() != following);
+    T3DVector vector;
+    const TSunPos expected(151.2093, -33.8688, midsummerNoon(), 2, 1, DateTimeValue::fromDate(QDate(2018, 12, 21)),
+                           vector);
+    QCOMPARE(window->LSunPos->sunrise, expected.sunrise);
+}
+
+void TestSunData::sensorReportComputesThere()
+{
+    showExtraInputs();
+    useSydneyLog();
+    QSignalSpy reports(window->LocationSensor1, &LocationSensor::LocationChanged);
+    const int requestsBefore = requestTargets(*server).size();
+
+    QTest::mouseClick(window->BtnCalcToCurrentGeoPos, Qt::LeftButton);
+    QVERIFY(window->BtnCalcToCurrentGeoPos->isChecked());
+    QCOMPARE(window->EdSearchForCity->text(), QString()); // cleared without a search
+    QCOMPARE(requestTargets(*server).size(), requestsBefore);
+    QVERIFY(reports.wait());
+
+    QCOMPARE(window->EdLatitude->text(), "-33 52  7.68");
+    QCOMPARE(window->EdLongitude->text(), "151 12 33.48");
+    QVERIFY(window->LocationSensor1->Active());
+    QVERIFY(!window->BtnCalcToGeoPos->isEnabled());
+    const QList<QByteArray> targets = requestTargets(*server);
+    QCOMPARE(targets.size(), requestsBefore + 1);
+    QVERIFY(targets.last().contains("latlng=-33.8688,151.2093&"));
+    T3DVector vector;
+    const TSunPos expected(151.2093, -33.8688, midsummerNoon(), 2, 1, DateTimeValue::fromDate(QDate::currentDate()),
+                           vector);
+    QCOMPARE(window->LSunPos->sunrise, expected.sunrise);
+    QVERIFY(window->lbGeoLocation->text().endsWith("Latitudine:  33 52  7.68 Sud\r\nLongitudine: 151 12 33.48 Est"));
+
+    // Releasing the button: one more report, after which the sensor stops.
+    QTest::mouseClick(window->BtnCalcToCurrentGeoPos, Qt::LeftButton);
+    QVERIFY(!window->BtnCalcToCurrentGeoPos->isChecked());
+    QVERIFY(reports.wait());
+    QVERIFY(!window->LocationSensor1->Active());
+    QVERIFY(window->BtnCalcToGeoPos->isEnabled());
+}
+
+void TestSunData::withoutSensorNothingButTheSearchBoxChanges()
+{
+    showExtraInputs();
+    window->LocationSensor1->SetSourceFactory([](QObject *) { return nullptr; });
+    const TSunPos *before = window->LSunPos.get();
+
+    QTest::mouseClick(window->BtnCalcToCurrentGeoPos, Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(window->EdSearchForCity->text(), QString());
+    QVERIFY(!window->LocationSensor1->Active());
+    QVERIFY(window->BtnCalcToGeoPos->isEnabled());
+    QCOMPARE(window->LSunPos.get(), before);
+    QCOMPARE(requestTargets(*server).size(), 1);
+
+    // A later date change still calculates at once.
+    window->DEDate->setDate(QDate(2018, 12, 21));
+    QVERIFY(window->LSunPos.get() != before);
+}
+
+QTEST_MAIN(TestSunData)
+#include "tst_sundata.moc"
