@@ -1,6 +1,8 @@
 // Time from process start to the first painted window, and peak memory, over
 // several fresh processes. Each child builds the window as the program does
-// and reports once its first frame is painted.
+// and reports once its first frame is painted. Without network (the machines
+// this runs on have none) start-up must still end with the search box saying
+// so and a complete report.
 
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
@@ -8,6 +10,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -60,7 +64,13 @@ int runChild(int argc, char *argv[], const QString &dataFolder)
     FirstPaint firstPaint;
     window.installEventFilter(&firstPaint);
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    if (window.EdSearchForCity->text() != QLatin1String("Serviciu indisponibil!")
+        || window.Memo1->toPlainText().split(QLatin1Char('\n')).size() != 11) {
+        std::fprintf(stderr, "start-up without network did not give the search box's message and a full report\n");
+        return 1;
+    }
+    return status;
 }
 
 double percentile(std::vector<double> values, double p)
@@ -96,8 +106,8 @@ int main(int argc, char *argv[])
         const double elapsed = double(clock.nsecsElapsed()) / 1e6;
         const QList<QByteArray> report = child.readLine().trimmed().split(' ');
         child.waitForFinished(30000);
-        if (report.size() != 2 || report[0] != "shown") {
-            std::fprintf(stderr, "unexpected report\n");
+        if (report.size() != 2 || report[0] != "shown" || child.exitCode() != 0) {
+            std::fprintf(stderr, "unexpected report: %s\n", child.readAllStandardError().constData());
             return 1;
         }
         startMs.push_back(elapsed);

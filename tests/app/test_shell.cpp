@@ -2,6 +2,7 @@
 // exit question, message boxes and the general error display.
 
 #include "app/AppError.h"
+#include "app/Controls.h"
 #include "app/ErrorDisplay.h"
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
@@ -9,6 +10,8 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
