@@ -5,8 +5,8 @@
 #include "app/MainPublic.h"
 
 #include "app/IntervalTimer.h"
-#include "session/PhotoLibrary.h"
 #include "session/InvertEffect.h"
+#include "session/PhotoLibrary.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -92,12 +92,11 @@ int main(int argc, char *argv[])
     window.TabControl1->setCurrentWidget(window.StartScreenTab);
     QTest::qWait(100);
     window.TabControl1->setCurrentWidget(window.AsanaCounterTab);
-    QTest::qWait(5000);
-    window.grab().save("/tmp/shot5.png");
-    window.InvertEffect1->setEnabled(true);
-    window.grab().save("/tmp/shot5inv.png");
-    window.InvertEffect1->setEnabled(false);
     std::printf("session screen animating, 8 s: %.1f %% of one core\n", 100 * cpuShare(8));
+    // The alarm's inversion redraws the backdrop through the effect every frame.
+    window.InvertEffect1->setEnabled(true);
+    std::printf("session screen animating inverted, 4 s: %.1f %% of one core\n", 100 * cpuShare(4));
+    window.InvertEffect1->setEnabled(false);
     window.TabControl1->setCurrentWidget(window.StartScreenTab);
     std::printf("start screen, animations still running out of sight, 4 s: %.1f %% of one core\n",
                 100 * cpuShare(4));

@@ -2,7 +2,8 @@
 
 #include <QGraphicsEffect>
 
-// Inverts the colours of the widget it is set on (and of that widget's children).
+// Inverts the colours of the widget it is set on (and of that widget's children):
+// a black backdrop turns white and a photograph shows as its negative.
 class InvertEffect : public QGraphicsEffect
 {
     Q_OBJECT

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 // The session screen's photograph: drawn with its own opacity, scaled about its
-// top-left corner and placed relative to its parent (the backdrop).
+// top-left corner and placed relative to its parent (the backdrop). Position, size
+// and scale are kept in floats, as the animations move them in fractions of a
+// unit; the widget's geometry is the rectangle they cover, rounded outwards. A
+// geometry set from outside becomes the position and the unscaled size.
 class PhotoImage : public QWidget
 {
     Q_OBJECT
@@ -15,14 +19,41 @@ class PhotoImage : public QWidget
 public:
     explicit PhotoImage(QWidget *parent);
 
-    float Opacity() const;
+    float Opacity() const { return m_opacity; }
     void SetOpacity(float opacity);
-    float PositionX() const;
+    float PositionX() const { return m_x; }
     void SetPositionX(float x);
-    float PositionY() const;
+    float PositionY() const { return m_y; }
     void SetPositionY(float y);
-    float ScaleX() const;
+    float ScaleX() const { return m_scaleX; }
     void SetScaleX(float scale);
-    float ScaleY() const;
+    float ScaleY() const { return m_scaleY; }
     void SetScaleY(float scale);
+    // The unscaled size of the picture area.
+    QSizeF Size() const { return QSizeF(m_width, m_height); }
+    void SetSize(QSizeF size);
+
+    // Shown scaled to fit the picture area, centred, with its proportions kept.
+    const QPixmap &Picture() const { return m_picture; }
+    void SetPicture(const QPixmap &picture);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The drawn area in the parent's coordinates.
+    QRectF Area() const;
+    void Place();
+
+    QPixmap m_picture;
+    float m_opacity = 1;
+    float m_x = 0;
+    float m_y = 0;
+    float m_width = 0;
+    float m_height = 0;
+    float m_scaleX = 1;
+    float m_scaleY = 1;
+    bool m_placing = false;
 };
