@@ -6,6 +6,7 @@
 #include "app/Tag.h"
 #include "app/WindowPictures.h"
 #include "app/WordWrapButtons.h"
+#include "tapas/ExerciseItemDelegate.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -283,6 +284,8 @@ void buildExerciseList(TMainForm &form, QWidget *parent)
     list->setStyleSheet(QLatin1String(exerciseListStyle));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Draws each item's detail text and accessory mark at its right edge.
+    list->setItemDelegate(new ExerciseItemDelegate(list));
     for (const char *text : exerciseTexts) {
         auto *item = new QListWidgetItem(QString::fromUtf8(text), list);
         item->setSizeHint(QSize(0, 40));

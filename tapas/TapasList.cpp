@@ -1,7 +1,6 @@
 #include "app/MainPublic.h"
 
 #include "app/Controls.h"
-#include "tapas/ExerciseItemDelegate.h"
 #include "tapas/IniFile.h"
 #include "tapas/TapasItemObj.h"
 #include "tapas/TapasRecord.h"
@@ -18,9 +17,6 @@ const QString headerPrefix = TapasHeaderSection(QString());
 
 void TMainForm::LoadTapasList()
 {
-    // The list's look belongs with the window description; kept here until it moves there.
-    ListBox1->setItemDelegate(new ExerciseItemDelegate(ListBox1));
-
     const QStringList sections = Ini->ReadSections();
     for (const QString &section : sections) {
         if (!section.startsWith(headerPrefix))

@@ -1,24 +1,46 @@
-// Saves pictures of the four screens, a few of their states and the reminder
-// overlay:
+// Saves pictures of the four screens, a few of their states, the reminder
+// overlay and the programme editor (run on a real display, e.g. under Xvfb):
 //   dhivoro_screenshots <folder>
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTextStream>
+#include <QTest>
+#include <QToolButton>
 
 #include <cstdio>
 
 namespace {
 
+void click(QWidget *widget, QPoint at)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QTest::qWait(50);
+}
+
+void chooseExercise(TMainForm &form, int row)
+{
+    click(form.ListBox1->viewport(), form.ListBox1->visualItemRect(form.ListBox1->item(row)).center());
+}
+
+void applyValue(TMainForm &form, int value)
+{
+    form.SpinBox1->setFocus();
+    QTest::keyClick(form.SpinBox1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form.SpinBox1, QString::number(value));
+    click(form.SbSetEditorValue, form.SbSetEditorValue->rect().center());
+}
+
 bool save(TMainForm &form, const QDir &folder, const QString &name)
 {
-    QApplication::processEvents();
+    QTest::qWait(100);
     const QString path = folder.filePath(name + QStringLiteral(".png"));
     if (form.grab().save(path))
         return true;
@@ -67,5 +89,17 @@ int main(int argc, char *argv[])
     form.LayNoRadioNotification->raise();
     form.LayNoRadioNotification->show();
     ok = save(form, folder, QStringLiteral("reminder-overlay")) && ok;
+    form.LayNoRadioNotification->hide();
+
+    // The programme editor: the planned-value editor open in an exercise, then
+    // an exercise carrying its planned value and mark.
+    click(form.SbChangeTapas, form.SbChangeTapas->rect().center());
+    chooseExercise(form, 1);
+    applyValue(form, 15);
+    chooseExercise(form, 3);
+    ok = save(form, folder, QStringLiteral("tapas-edit-mode")) && ok;
+    applyValue(form, 30);
+    click(form.SbChangeTapas, form.SbChangeTapas->rect().center());
+    ok = save(form, folder, QStringLiteral("tapas-planned-value")) && ok;
     return ok ? 0 : 1;
 }
