@@ -107,4 +107,4 @@ void TestTapasRules::exerciseVisible()
 }
 
 QTEST_APPLESS_MAIN(TestTapasRules)
-#include "test_tapas_rules.moc"
+#include "tst_tapas_rules.moc"

@@ -540,4 +540,4 @@ void TestIniFile::killedWriterNeverLeavesTornFile()
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)
-#include "test_inifile.moc"
+#include "tst_inifile.moc"

@@ -597,4 +597,4 @@ void TestTapasEditor::refusedValueWriteKeepsTheItemChanged()
 }
 
 QTEST_MAIN(TestTapasEditor)
-#include "test_tapas_editor.moc"
+#include "tst_tapas_editor.moc"

@@ -463,4 +463,4 @@ void TestGeocoding::encodeUrl()
 }
 
 QTEST_GUILESS_MAIN(TestGeocoding)
-#include "test_geocoding.moc"
+#include "tst_geocoding.moc"

@@ -620,4 +620,4 @@ void TestLayout::enteringCoordinateEdit()
 }
 
 QTEST_MAIN(TestLayout)
-#include "test_layout.moc"
+#include "tst_layout.moc"

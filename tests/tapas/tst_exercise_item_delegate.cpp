@@ -84,4 +84,4 @@ void TestExerciseItemDelegate::drawsDetailAndMark()
 }
 
 QTEST_MAIN(TestExerciseItemDelegate)
-#include "test_exercise_item_delegate.moc"
+#include "tst_exercise_item_delegate.moc"
