@@ -61,8 +61,9 @@ int runChild(int argc, char *argv[], const QString &dataFolder)
     RegionalSettings::setCurrent(RegionalSettings(QLocale::system()));
     SetDecimalSeparator(QString(RegionalSettings::current().decimalSeparator()).toStdString());
     TMainForm window(dataFolder);
+    // The window's own area is covered by its pages: watch every widget's paint.
     FirstPaint firstPaint;
-    window.installEventFilter(&firstPaint);
+    app.installEventFilter(&firstPaint);
     window.show();
     const int status = app.exec();
     if (window.EdSearchForCity->text() != QLatin1String("Serviciu indisponibil!")
