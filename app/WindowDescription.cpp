@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QToolButton>
 
 namespace window {
 
@@ -55,6 +56,18 @@ Layout *box(QWidget *parent, int left, int top, int right, int bottom)
 }
 
 } // namespace
+
+QToolButton *iconButton(QToolButton *&member, const char *name, QWidget *parent, const QIcon &icon,
+                        const char *accessibleName, int iconSize)
+{
+    auto *button = create(member, name, parent);
+    button->setIcon(icon);
+    button->setIconSize(QSize(iconSize, iconSize));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAccessibleName(QString::fromUtf8(accessibleName));
+    return button;
+}
 
 QVBoxLayout *vbox(QWidget *parent, int left, int top, int right, int bottom)
 {

@@ -11,6 +11,8 @@
 
 #include <utility>
 
+class QIcon;
+class QToolButton;
 class TMainForm;
 
 namespace window {
@@ -40,6 +42,10 @@ void setFontFamily(QWidget *control, const QString &family);
 void setCondensed(QWidget *control);
 // Colour of the control's text, 0xAARRGGBB.
 void setTextColor(QWidget *control, quint32 argb);
+
+// A flat icon-only button that takes no focus, with its name for screen readers.
+QToolButton *iconButton(QToolButton *&member, const char *name, QWidget *parent, const QIcon &icon,
+                        const char *accessibleName, int iconSize);
 
 QVBoxLayout *vbox(QWidget *parent, int left = 0, int top = 0, int right = 0, int bottom = 0);
 QHBoxLayout *hbox(QWidget *parent, int left = 0, int top = 0, int right = 0, int bottom = 0);

@@ -68,29 +68,17 @@ TextLabel *label(TextLabel *&member, const char *name, const char *text, QWidget
     return widget;
 }
 
-QToolButton *iconButton(QToolButton *&member, const char *name, QWidget *parent, const QIcon &icon,
-                        const char *accessibleName)
-{
-    auto *button = create(member, name, parent);
-    button->setIcon(icon);
-    button->setIconSize(QSize(28, 28));
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAccessibleName(QString::fromUtf8(accessibleName));
-    return button;
-}
-
 void buildTopBar(TMainForm &form, QWidget *page, QVBoxLayout *column)
 {
     auto *bar = row(form.Layout14, "Layout14", page, 50);
     auto *layout = hbox(bar, 0, 1, 0, 1);
-    auto *back = iconButton(form.SpeedButton11, "SpeedButton11", bar, form.ImageList1->Icon(4), "Înapoi");
+    auto *back = iconButton(form.SpeedButton11, "SpeedButton11", bar, form.ImageList1->Icon(4), "Înapoi", 28);
     back->setText(QStringLiteral("Back"));
     back->setToolButtonStyle(Qt::ToolButtonIconOnly);
     back->setFixedSize(48, 48);
     layout->addWidget(back);
     layout->addStretch();
-    auto *info = iconButton(form.SpeedButton18, "SpeedButton18", bar, form.ImageList1->Icon(6), "Informații");
+    auto *info = iconButton(form.SpeedButton18, "SpeedButton18", bar, form.ImageList1->Icon(6), "Informații", 28);
     info->setFixedWidth(40);
     layout->addWidget(info);
     column->addWidget(bar);

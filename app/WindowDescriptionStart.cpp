@@ -104,18 +104,6 @@ QDateEdit *dateEditor(QDateEdit *&member, const char *name, QWidget *parent)
     return editor;
 }
 
-QToolButton *iconButton(QToolButton *&member, const char *name, QWidget *parent, const QIcon &icon,
-                        const char *accessibleName)
-{
-    auto *button = create(member, name, parent);
-    button->setIcon(icon);
-    button->setIconSize(QSize(26, 26));
-    button->setAutoRaise(true);
-    button->setAccessibleName(QString::fromUtf8(accessibleName));
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
 QToolButton *toggleCaption(QToolButton *&member, const char *name, QWidget *parent, const char *text, int size,
                            Qt::Alignment alignment = Qt::AlignCenter)
 {
@@ -134,7 +122,7 @@ void buildTitleBar(TMainForm &form, QWidget *parent)
     setFontSize(title, 30);
     auto *row = hbox(title);
 
-    row->addWidget(iconButton(form.SpeedButton1, "SpeedButton1", title, form.ImageList1->Icon(8), "Meniu"));
+    row->addWidget(iconButton(form.SpeedButton1, "SpeedButton1", title, form.ImageList1->Icon(8), "Meniu", 26));
     form.SpeedButton1->setFixedWidth(36);
 
     auto *editSwitch = toggleCaption(form.SbChangeTapas, "SbChangeTapas", title, "Editare", 14);
@@ -151,7 +139,7 @@ void buildTitleBar(TMainForm &form, QWidget *parent)
     setTextColor(sunrise, titleAccent);
     row->addWidget(sunrise);
 
-    row->addWidget(iconButton(form.SpeedButton2, "SpeedButton2", title, form.ImageList1->Icon(6), "Informații"));
+    row->addWidget(iconButton(form.SpeedButton2, "SpeedButton2", title, form.ImageList1->Icon(6), "Informații", 26));
     form.SpeedButton2->setFixedWidth(37);
 }
 
@@ -162,8 +150,8 @@ void buildProgrammeRow(TMainForm &form, QWidget *panel, QVBoxLayout *column)
     auto *layout = hbox(row, 5, 0, 5, 0);
     layout->addWidget(create(form.CbTapasList, "CbTapasList", row), 1);
     // Stepper arrows; nothing is bound to them.
-    layout->addWidget(iconButton(form.SpeedButton20, "SpeedButton20", row, form.ImageList1->Icon(4), "Precedentul"));
-    layout->addWidget(iconButton(form.SpeedButton19, "SpeedButton19", row, form.ImageList1->Icon(5), "Următorul"));
+    layout->addWidget(iconButton(form.SpeedButton20, "SpeedButton20", row, form.ImageList1->Icon(4), "Precedentul", 26));
+    layout->addWidget(iconButton(form.SpeedButton19, "SpeedButton19", row, form.ImageList1->Icon(5), "Următorul", 26));
     form.SpeedButton20->setFixedSize(47, 34);
     form.SpeedButton19->setFixedSize(47, 34);
     column->addWidget(row);
@@ -177,12 +165,12 @@ void buildNameRow(TMainForm &form, QWidget *panel, QVBoxLayout *column)
     auto *layout = hbox(row, 5, 0, 5, 0);
     auto *name = create(form.EdTapasName, "EdTapasName", row);
     layout->addWidget(name, 1);
-    layout->addWidget(iconButton(form.SpeedButton16, "SpeedButton16", row, form.ImageList1->Icon(4), "Precedentul"));
+    layout->addWidget(iconButton(form.SpeedButton16, "SpeedButton16", row, form.ImageList1->Icon(4), "Precedentul", 26));
     form.SpeedButton16->setFixedWidth(47);
 
     auto *inside = hbox(name);
     inside->addStretch();
-    inside->addWidget(iconButton(form.SpeedButton15, "SpeedButton15", name, form.ImageList1->Icon(2), "Alege tapasul"));
+    inside->addWidget(iconButton(form.SpeedButton15, "SpeedButton15", name, form.ImageList1->Icon(2), "Alege tapasul", 26));
 
     auto *popup = create(form.PopupTapasList, "PopupTapasList", name, Qt::Popup);
     popup->setFixedSize(273, 257);
