@@ -105,10 +105,6 @@ void PictureBox::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (m_fit == Fit::Stretch) {
-        p.drawPixmap(rect(), m_picture);
-        return;
-    }
     QSizeF size = m_picture.size();
     size.scale(QSizeF(this->size()), m_fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     const QRectF target(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);

@@ -58,7 +58,6 @@ public:
     quint32 Fill() const { return m_fill; }
     void SetFill(quint32 argb);
     void SetStroke(quint32 argb) { m_stroke = argb; m_hasStroke = true; update(); }
-    void SetRadius(qreal radius) { m_radius = radius; update(); }
     void SetOpacity(qreal opacity) { m_opacity = opacity; update(); }
     qreal Opacity() const { return m_opacity; }
     // Draws an ellipse instead of a rectangle.
@@ -76,12 +75,12 @@ private:
     bool m_ellipse = false;
 };
 
-// A picture drawn into the widget's rectangle: stretched, or scaled to fit and centred.
+// A picture drawn centred in the widget's rectangle, scaled to fit it or to cover it.
 class PictureBox : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Fit { Stretch, KeepAspect, Cover };
+    enum class Fit { KeepAspect, Cover };
     explicit PictureBox(QWidget *parent = nullptr, Fit fit = Fit::KeepAspect);
 
     void SetPicture(const QPixmap &picture) { m_picture = picture; update(); }

@@ -38,9 +38,7 @@ QDate toDate(double value)
 
 QTime toTime(double value)
 {
-    const double fraction = std::fabs(value - std::trunc(value));
-    qint64 ms = qint64(std::llround(fraction * msPerDay)) % msPerDay;
-    return QTime::fromMSecsSinceStartOfDay(int(ms));
+    return toDateTime(value).time();
 }
 
 QDateTime toDateTime(double value)

@@ -316,6 +316,7 @@ private:
     bool m_searchValidationRunning = false; // the search box's validation is under way (astro/)
     QString m_validatedSearchText; // the search box's text as the last validation left it (astro/)
     void RunSearchValidation(); // one validation run of the search box, unless one is under way (astro/)
+    void ClearSearchText();     // empties the search box without starting a search (astro/)
     // Keeps the planned-value editor docked in its exercise item (tapas/).
     InlineEditorDock *m_editorDock = nullptr;
     InlineEditorDock &EditorDock(); // made on first use, once the controls exist

@@ -12,7 +12,6 @@ class RegionalSettings
 public:
     explicit RegionalSettings(const QLocale &locale = QLocale::c());
 
-    const QLocale &locale() const { return m_locale; }
     // Qt date format of the short date; a two-digit year is widened to four so
     // that a stored date never changes its century when read back.
     const QString &shortDateFormat() const { return m_shortDateFormat; }

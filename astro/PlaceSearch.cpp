@@ -1,6 +1,7 @@
 #include "app/MainPublic.h"
 
 #include "app/Tag.h"
+#include "astro/CoordinateEdits.h"
 #include "astro/GeocodingClient.h"
 
 #include <QGuiApplication>
@@ -11,11 +12,6 @@
 namespace {
 
 const QString serviceUnavailable = QStringLiteral("Serviciu indisponibil!");
-
-QString coordinateText(double angle)
-{
-    return QString::fromStdString(SignedCoordinateText(angle));
-}
 
 } // namespace
 
@@ -35,8 +31,7 @@ void TMainForm::EdSearchForCityValidate(QObject *Sender, QString &Text)
     } else {
         double latitude = 0;
         double longitude = 0;
-        if (DMSToDeg(EdLatitude->text().toStdString(), latitude)
-            && DMSToDeg(EdLongitude->text().toStdString(), longitude))
+        if (ReadCoordinate(EdLatitude, latitude) && ReadCoordinate(EdLongitude, longitude))
             url = ReverseSearchUrl(endpoint, latitude, longitude);
         else
             Text = QStringLiteral("Coordonate invalide! Corectați vă rog!");
@@ -49,8 +44,8 @@ void TMainForm::EdSearchForCityValidate(QObject *Sender, QString &Text)
                 Text = serviceUnavailable;
             } else if (answer.kind == GeocodeAnswer::Found) {
                 Text = answer.address;
-                EdLatitude->setText(coordinateText(answer.latitude));
-                EdLongitude->setText(coordinateText(answer.longitude));
+                WriteCoordinate(EdLatitude, answer.latitude);
+                WriteCoordinate(EdLongitude, answer.longitude);
             }
         } catch (const std::exception &) {
             Text = serviceUnavailable;
@@ -68,6 +63,12 @@ void TMainForm::EdSearchForCityValidate(QObject *Sender, QString &Text)
 
 void TMainForm::ClearEditButton1Click(QObject *)
 {
+    ClearSearchText();
+}
+
+void TMainForm::ClearSearchText()
+{
+    // The old place name goes without a search being started.
     SetTag(EdSearchForCity, 1);
     SetSearchText(QString());
     SetTag(EdSearchForCity, 0);

@@ -3,6 +3,7 @@
 #include "app/DateTimeValue.h"
 #include "app/Tag.h"
 #include "astro/Clock.h"
+#include "astro/CoordinateEdits.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -17,23 +18,18 @@ void showInvalidCoordinate(TMainForm *form, const QString &message)
     form->ShowMessageDialog(message, mtError, buttonBit(mbOK), mbOK, 0, nullptr);
 }
 
-bool readCoordinate(const QLineEdit *edit, double &value)
-{
-    return DMSToDeg(edit->text().toStdString(), value);
-}
-
 } // namespace
 
 void TMainForm::CalculateSunData(bool UseCoordinates)
 {
     double longitude = 0;
     double latitude = 0;
-    if (!readCoordinate(EdLongitude, longitude)) {
+    if (!ReadCoordinate(EdLongitude, longitude)) {
         showInvalidCoordinate(this, QStringLiteral("Longitudine invalidă. Se așteaptă 3 valori separate prin spațiu "
                                                    "(grade/minute/secunde)"));
         return;
     }
-    if (!readCoordinate(EdLatitude, latitude)) {
+    if (!ReadCoordinate(EdLatitude, latitude)) {
         showInvalidCoordinate(this, QStringLiteral("Latitundine invalidă. Se așteaptă 3 valori separate prin spațiu "
                                                    "(grade/minute/secunde)"));
         return;
@@ -73,9 +69,7 @@ void TMainForm::BtnCalcToCurrentGeoPosClick(QObject *)
     // The calculation follows from the fresh report the restart brings.
     LocationSensor1->SetActive(false);
     LocationSensor1->SetActive(true);
-    SetTag(EdSearchForCity, 1);
-    SetSearchText(QString());
-    SetTag(EdSearchForCity, 0);
+    ClearSearchText();
 }
 
 void TMainForm::LocationSensor1LocationChanged(QObject *, const TLocationCoord2D &,
@@ -83,8 +77,8 @@ void TMainForm::LocationSensor1LocationChanged(QObject *, const TLocationCoord2D
 {
     LocationSensor1->SetActive(BtnCalcToCurrentGeoPos->isChecked());
     BtnCalcToGeoPos->setEnabled(!LocationSensor1->Active());
-    EdLongitude->setText(QString::fromStdString(SignedCoordinateText(NewLocation.Longitude)));
-    EdLatitude->setText(QString::fromStdString(SignedCoordinateText(NewLocation.Latitude)));
+    WriteCoordinate(EdLongitude, NewLocation.Longitude);
+    WriteCoordinate(EdLatitude, NewLocation.Latitude);
     CalculateSunData(true);
 }
 

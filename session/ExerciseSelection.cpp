@@ -68,10 +68,9 @@ void TMainForm::Text32Click(QObject *)
 
 void TMainForm::Text96Click(QObject *)
 {
+    // The alarm and the inversion stop below, with or without a countdown.
     if (CronometerTimer->Enabled() || InversePicTimer->Enabled()) {
         CronometerTimer->SetEnabled(false);
-        InversePicTimer->SetEnabled(false);
-        InvertEffect1->setEnabled(false);
         ApplyCountdownLook(false);
     }
     Cronometer->hide();

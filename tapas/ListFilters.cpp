@@ -26,5 +26,5 @@ void TMainForm::CbShowOnlyTapasChange(QObject *Sender)
 
 void TMainForm::DateEdit1Change(QObject *)
 {
-    // The filter panel's date filters nothing yet.
+    // Choosing the filter panel's date changes nothing in the list.
 }
