@@ -1,6 +1,7 @@
 #include "AstroWindowTesting.h"
 
 #include "app/DateTimeValue.h"
+#include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
 #include "astro/Clock.h"
 #include "astro/GeocodingClient.h"
@@ -73,6 +74,38 @@ QStringList messageBoxTexts(const QWidget *window, const QString &onlyName)
             texts << box->text();
     }
     return texts;
+}
+
+const QString bucharestAddress = QStringLiteral("Strada Ion Câmpineanu, București, România");
+
+QString ServedWindow::createCertificates()
+{
+    return certificates.create();
+}
+
+bool ServedWindow::startServedWindow()
+{
+    useLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    server = std::make_unique<HttpsTestServer>(certificates.trusted());
+    answer(found(bucharestAddress, 44.4366666666667, 26.1286111111111));
+    if (!server->startListening())
+        return false;
+    useService(*server, certificates);
+    dataFolder = std::make_unique<QTemporaryDir>();
+    window = std::make_unique<TMainForm>(dataFolder->path());
+    return true;
+}
+
+void ServedWindow::stopServedWindow()
+{
+    window.reset();
+    server.reset();
+    dataFolder.reset();
+}
+
+void ServedWindow::answer(const QByteArray &body)
+{
+    server->setResponse(HttpsTestServer::response(body));
 }
 
 } // namespace AstroTesting

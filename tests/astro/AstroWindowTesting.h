@@ -8,8 +8,12 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
 
 class QWidget;
+class TMainForm;
 
 // Helpers for tests of the astro screen's window handlers.
 namespace AstroTesting {
@@ -35,5 +39,27 @@ QList<QByteArray> requestTargets(const HttpsTestServer &server);
 // Texts of the message boxes open over the window, in the order they opened;
 // onlyName picks boxes by object name.
 QStringList messageBoxTexts(const QWidget *window, const QString &onlyName = QString());
+
+// The name the service gives the window's default coordinates.
+extern const QString bucharestAddress;
+
+// A window whose geocoding service is a real HTTPS server on 127.0.0.1, made
+// anew for each test; the server answers the default coordinates' name until
+// told otherwise.
+class ServedWindow
+{
+protected:
+    // Once per test run; an error text when the certificates cannot be made.
+    QString createCertificates();
+    // False when the server cannot listen.
+    bool startServedWindow();
+    void stopServedWindow();
+    void answer(const QByteArray &body);
+
+    TestCertificates certificates;
+    std::unique_ptr<HttpsTestServer> server;
+    std::unique_ptr<QTemporaryDir> dataFolder;
+    std::unique_ptr<TMainForm> window;
+};
 
 } // namespace AstroTesting

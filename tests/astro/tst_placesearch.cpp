@@ -22,7 +22,7 @@ const QString startLongitude = QStringLiteral(" 26  7 43.00");
 
 // The search box against a geocoding service on 127.0.0.1: what is asked, how
 // often, and what the box, the coordinate edits and the sun data show after.
-class TestPlaceSearch : public QObject
+class TestPlaceSearch : public QObject, private ServedWindow
 {
     Q_OBJECT
 
@@ -46,30 +46,18 @@ private slots:
 
 private:
     void typeAndPressEnter(const QString &text);
-    void answer(const QByteArray &body);
-
-    TestCertificates certificates;
-    std::unique_ptr<HttpsTestServer> server;
-    std::unique_ptr<QTemporaryDir> dataFolder;
-    std::unique_ptr<TMainForm> window;
 };
 
 void TestPlaceSearch::initTestCase()
 {
-    const QString error = certificates.create();
+    const QString error = createCertificates();
     QVERIFY2(error.isEmpty(), qPrintable(error));
     fixClockAtMidsummerNoon();
 }
 
 void TestPlaceSearch::init()
 {
-    useLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    server = std::make_unique<HttpsTestServer>(certificates.trusted());
-    answer(found("Strada Ion Câmpineanu, București, România", 44.4366666666667, 26.1286111111111));
-    QVERIFY(server->startListening());
-    useService(*server, certificates);
-    dataFolder = std::make_unique<QTemporaryDir>();
-    window = std::make_unique<TMainForm>(dataFolder->path());
+    QVERIFY(startServedWindow());
     QCOMPARE(requestTargets(*server).size(), 1);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -82,14 +70,7 @@ void TestPlaceSearch::init()
 
 void TestPlaceSearch::cleanup()
 {
-    window.reset();
-    server.reset();
-    dataFolder.reset();
-}
-
-void TestPlaceSearch::answer(const QByteArray &body)
-{
-    server->setResponse(HttpsTestServer::response(body));
+    stopServedWindow();
 }
 
 void TestPlaceSearch::typeAndPressEnter(const QString &text)

@@ -29,7 +29,7 @@ const QString unavailable = QStringLiteral("Serviciu indisponibil!");
 
 // Turning the astro screen's inputs into sun data: start-up, the calculate
 // buttons, the date, zone and summer-time changes and the location sensor.
-class TestSunData : public QObject
+class TestSunData : public QObject, private ServedWindow
 {
     Q_OBJECT
 
@@ -53,38 +53,24 @@ private slots:
 private:
     void showExtraInputs();
     void useSydneyLog();
-
-    TestCertificates certificates;
-    std::unique_ptr<HttpsTestServer> server;
-    std::unique_ptr<QTemporaryDir> dataFolder;
-    std::unique_ptr<TMainForm> window;
 };
 
 void TestSunData::initTestCase()
 {
     qRegisterMetaType<TLocationCoord2D>();
-    const QString error = certificates.create();
+    const QString error = createCertificates();
     QVERIFY2(error.isEmpty(), qPrintable(error));
     fixClockAtMidsummerNoon();
 }
 
 void TestSunData::init()
 {
-    useLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    server = std::make_unique<HttpsTestServer>(certificates.trusted());
-    server->setResponse(HttpsTestServer::response(found("Strada Ion Câmpineanu, București, România", 44.4366666666667,
-                                                        26.1286111111111)));
-    QVERIFY(server->startListening());
-    useService(*server, certificates);
-    dataFolder = std::make_unique<QTemporaryDir>();
-    window = std::make_unique<TMainForm>(dataFolder->path());
+    QVERIFY(startServedWindow());
 }
 
 void TestSunData::cleanup()
 {
-    window.reset();
-    server.reset();
-    dataFolder.reset();
+    stopServedWindow();
 }
 
 void TestSunData::showExtraInputs()
@@ -103,7 +89,7 @@ void TestSunData::useSydneyLog()
 {
     window->LocationSensor1->SetSourceFactory(nmeaLogSource(QFINDTESTDATA("../data/sydney_fix.nmea")));
     // The service names the reported position and confirms its coordinates.
-    server->setResponse(HttpsTestServer::response(found("Sydney NSW, Australia", -33.8688, 151.2093)));
+    answer(found("Sydney NSW, Australia", -33.8688, 151.2093));
 }
 
 void TestSunData::startUpCalculatesOnceAtTheDefaultPosition()
@@ -114,7 +100,7 @@ void TestSunData::startUpCalculatesOnceAtTheDefaultPosition()
     QVERIFY(targets[0].contains(bucharestLatLng));
     QCOMPARE(window->DEDate->date(), QDate::currentDate());
     QCOMPARE(Tag(window->DEDate), 0);
-    QCOMPARE(window->EdSearchForCity->text(), "Strada Ion Câmpineanu, București, România");
+    QCOMPARE(window->EdSearchForCity->text(), bucharestAddress);
 
     QVERIFY(window->LSunPos);
     T3DVector vector;
@@ -123,7 +109,7 @@ void TestSunData::startUpCalculatesOnceAtTheDefaultPosition()
     QCOMPARE(window->LSunPos->sunrise, expected.sunrise);
     QCOMPARE(window->lbSunRaiseTime->text(), ClockText(expected.sunrise));
     QVERIFY(window->Memo1->toPlainText().startsWith("SUNPOS: Longitude: 26  7 43.00, Latitude: 44 26 12.00  "));
-    QVERIFY(window->lbGeoLocation->text().startsWith("Strada Ion Câmpineanu, București, România\r\n"));
+    QVERIFY(window->lbGeoLocation->text().startsWith(bucharestAddress + "\r\n"));
     QVERIFY(window->Memo1->isHidden());
     QVERIFY(window->LayExtraGeoInfo->isHidden());
     QVERIFY(!window->LocationSensor1->Active());
@@ -199,13 +185,13 @@ void TestSunData::enteredCoordinateEditNamesThePlace()
     QCOMPARE(targets.size(), 2);
     QVERIFY(targets[1].contains(bucharestLatLng));
     QCOMPARE(Tag(window->EdLongitude), 0);
-    QCOMPARE(window->EdSearchForCity->text(), "Strada Ion Câmpineanu, București, România");
+    QCOMPARE(window->EdSearchForCity->text(), bucharestAddress);
 }
 
 void TestSunData::typedPlaceIsLookedUp()
 {
     showExtraInputs();
-    server->setResponse(HttpsTestServer::response(found("Paris, Franța", 48.856614, 2.3522219)));
+    answer(found("Paris, Franța", 48.856614, 2.3522219));
     window->EdSearchForCity->clear();
     QTest::keyClicks(window->EdSearchForCity, "Paris");
 
