@@ -541,7 +541,7 @@ void TestLayout::sessionScreenBackdrop()
     QCOMPARE(m_form->Image2->parentWidget(), backdrop);
     QCOMPARE(m_form->Image2->geometry(), QRect(0, 0, 428, 669));
 
-    // The animations in child order: where two drive one property the later wins.
+    // The animations in child order: where two drive one property the earlier prevails.
     QStringList animations;
     for (QObject *child : m_form->Image2->children())
         if (child->inherits("FloatAnimation"))
