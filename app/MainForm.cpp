@@ -56,6 +56,14 @@ void TMainForm::FormCreate()
 
 void TMainForm::FormDestroy()
 {
+    // Closing the window ends a counted session as leaving its screen does. No
+    // message can be shown any more, so a refused write is lost with the window.
+    if (Ini && m_practice.onSessionScreen) {
+        try {
+            EndSessionVisit();
+        } catch (const std::exception &) {
+        }
+    }
     if (Ini) {
         Ini->UpdateFile();
         Ini.reset();

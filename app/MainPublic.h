@@ -12,6 +12,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QCheckBox;
@@ -37,6 +38,8 @@ class IntervalTimer;
 class InvertEffect;
 class PhotoImage;
 class PictureBox;
+class PracticeJournal;
+struct Practice;
 class RoundRect;
 class TextLabel;
 class TTapasItemObj;
@@ -118,6 +121,7 @@ public:
     QWidget *Layout13 = nullptr;
     RoundRect *Rectangle4 = nullptr;
     TextLabel *Text3 = nullptr;
+    TextLabel *LbTapasProgress = nullptr; // the current programme's day and days practised
     QListWidget *ListBox1 = nullptr;
     QWidget *LayFilter = nullptr;
     QDateEdit *DateEdit1 = nullptr;
@@ -278,6 +282,8 @@ public:
     void ChangeBkPicTimerTimer(QObject *Sender);
     // Start-up: the stored count and remaining time.
     void RestoreCounterAndCountdown();
+    // Every change of the active screen: a counted session is recorded on leaving it.
+    void RecordSessionVisit(QObject *Sender);
 
     // ---- Tapas programmes (tapas/)
     void LoadTapasList();
@@ -294,6 +300,9 @@ public:
     void CbShowOnlyTapasChange(QObject *Sender);
     void DateEdit1Change(QObject *Sender);
     void SelectTapas(const QString &Name);
+    void CbTapasListChange(QObject *Sender);
+    void SpeedButton19Click(QObject *Sender); // the next programme
+    void SpeedButton20Click(QObject *Sender); // the previous programme
     void SaveAsanaValue(QListWidgetItem *Item);
     void SaveTapasData();
     // The edit branch of the exercise selection: the planned-value editor in the selected item.
@@ -325,4 +334,25 @@ private:
     void StepRemainingTime(qint64 stepMs);    // session: one step of an arrow button
     void ShowStartButton();                   // session: "START" on the start/stop button's stopped colour
     void ApplyCountdownLook(bool running);    // session: start/stop button and chronometer panel
+    // The practice under way on the session screen, recorded when it ends (session/).
+    struct PracticeUnderWay
+    {
+        bool onSessionScreen = false;
+        bool counted = false;    // the screen was opened on a counted exercise
+        QString exercise;        // its name
+        qint64 repetitions = 0;  // steps of the counter since the screen was opened
+        qint64 countedDownMs = 0; // time the countdown took off since the screen was opened
+    } m_practice;
+    void EndSessionVisit(); // leaving the session screen: a counted session goes to the journal
+    // tapas/: the programme "Current" names in the user data file, once read or written.
+    std::optional<QString> m_rememberedTapas;
+    void RememberCurrentTapas(const QString &name);
+    void ShowCurrentTapasEntry();  // the combo box and its arrows on the current programme
+    void StepTapas(int step);      // the combo box's arrows
+    PracticeJournal Journal() const;
+    // Appends a finished practice of the current programme to the journal and shows the progress.
+    void RecordPractice(const QString &exercise, qint64 amount, bool repetitions);
+    void ShowTapasProgress();      // detail texts of the exercises, the header's day and days practised
+    void ShowExerciseProgress(QListWidgetItem *item); // one exercise's detail text
+    QList<Practice> TodaysPractice() const;    // the current programme's practice today
 };

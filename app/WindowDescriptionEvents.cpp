@@ -85,6 +85,9 @@ void TMainForm::BindEvents()
          std::initializer_list<QAbstractButton *>{SbChangeTapas, SpeedButton10, SpeedButton12, SpeedButton13})
         clicks(toggle, &TMainForm::SbChangeTapasClick);
     clicks(SpeedButton15, &TMainForm::SpeedButton15Click);
+    bind(this, CbTapasList, &QComboBox::activated, &TMainForm::CbTapasListChange);
+    clicks(SpeedButton19, &TMainForm::SpeedButton19Click);
+    clicks(SpeedButton20, &TMainForm::SpeedButton20Click);
     bind(this, LbCurrentTapasList, &QListWidget::itemClicked, &TMainForm::LbCurrentTapasListChange);
     bind(this, LbCurrentTapasList, &QListWidget::itemSelectionChanged, &TMainForm::LbCurrentTapasListChange);
     bind(this, DEStartTapas, &QDateEdit::dateChanged, &TMainForm::DEEndTapasChange);
@@ -102,6 +105,7 @@ void TMainForm::BindEvents()
 
     // Session screen
     bind(this, TabControl1, &QStackedWidget::currentChanged, &TMainForm::TabControl1Change);
+    bind(this, TabControl1, &QStackedWidget::currentChanged, &TMainForm::RecordSessionVisit);
     clicks(SbDecCounter, &TMainForm::SbDecCounterClick);
     clicks(SbIncCounter, &TMainForm::SbDecCounterClick);
     textClicks(Text4, &TMainForm::Text4Click);

@@ -6,7 +6,10 @@
 #include "app/Tag.h"
 #include "app/WindowPictures.h"
 #include "app/WordWrapButtons.h"
+#include "session/ExerciseName.h"
+#include "tapas/DescriptionMemo.h"
 #include "tapas/ExerciseItemDelegate.h"
+#include "tapas/ExerciseTag.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -149,7 +152,7 @@ void buildProgrammeRow(TMainForm &form, QWidget *panel, QVBoxLayout *column)
     row->setFixedHeight(32);
     auto *layout = hbox(row, 5, 0, 5, 0);
     layout->addWidget(create(form.CbTapasList, "CbTapasList", row), 1);
-    // Stepper arrows; nothing is bound to them.
+    // Stepper arrows through the programmes.
     layout->addWidget(iconButton(form.SpeedButton20, "SpeedButton20", row, form.ImageList1->Icon(4), "Precedentul", 26));
     layout->addWidget(iconButton(form.SpeedButton19, "SpeedButton19", row, form.ImageList1->Icon(5), "Următorul", 26));
     form.SpeedButton20->setFixedSize(47, 34);
@@ -159,11 +162,12 @@ void buildProgrammeRow(TMainForm &form, QWidget *panel, QVBoxLayout *column)
 
 void buildNameRow(TMainForm &form, QWidget *panel, QVBoxLayout *column)
 {
+    // Shown with the panel: the programme's name is typed here or chosen from the popup.
     auto *row = create(form.Layout12, "Layout12", panel);
     row->setFixedHeight(32);
-    row->hide();
     auto *layout = hbox(row, 5, 0, 5, 0);
     auto *name = create(form.EdTapasName, "EdTapasName", row);
+    name->setPlaceholderText(QStringLiteral("Numele tapasului"));
     layout->addWidget(name, 1);
     layout->addWidget(iconButton(form.SpeedButton16, "SpeedButton16", row, form.ImageList1->Icon(4), "Precedentul", 26));
     form.SpeedButton16->setFixedWidth(47);
@@ -229,7 +233,8 @@ void buildDatesRow(TMainForm &form, QWidget *panel, QVBoxLayout *column)
 void buildTapasPanel(TMainForm &form, QWidget *parent)
 {
     auto *panel = create(form.LayTapasInfo, "LayTapasInfo", parent);
-    panel->setFixedHeight(227);
+    // 227 and the name row's 32.
+    panel->setFixedHeight(259);
     auto *panelLayers = layers(panel);
     panelLayers->addWidget(create(form.Rectangle2, "Rectangle2", panel, 0xFF253C3C, 0), 0, 0);
 
@@ -244,19 +249,32 @@ void buildTapasPanel(TMainForm &form, QWidget *parent)
     auto *memo = create(form.Memo2, "Memo2", panel);
     memo->setFixedHeight(113);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo->setPlainText(QStringLiteral("Introdu o descriere aici - scop, intenții, metode etc."));
+    memo->setPlainText(DescriptionPlaceholder);
     // Grey text is the placeholder; white text is the user's.
-    setTextColor(memo, 0xFF808080);
+    setTextColor(memo, placeholderColour);
     memoRow->addWidget(memo);
     column->addLayout(memoRow);
 
     auto *saveRow = create(form.Layout13, "Layout13", panel);
     saveRow->setFixedHeight(32);
-    auto *saveLayout = hbox(saveRow);
+    auto *saveLayout = hbox(saveRow, 5, 0, 5, 0);
+    // The current programme's day and days practised, at the left of the
+    // centred button; a blank of the same width balances it at the right.
+    constexpr int progressWidth = 88;
+    auto *progress = create(form.LbTapasProgress, "LbTapasProgress", QString(), saveRow);
+    progress->setFixedWidth(progressWidth);
+    progress->setWordWrap(true);
+    setFontSize(progress, 10);
+    setTextColor(progress, 0xFFFFFFFF);
+    progress->hide();
+    saveLayout->addWidget(progress);
+    saveLayout->addStretch();
     auto *save = create(form.Rectangle4, "Rectangle4", saveRow, saveRed, 16);
     save->SetStroke(saveRed);
     save->setFixedSize(200, 32);
     saveLayout->addWidget(save, 0, Qt::AlignCenter);
+    saveLayout->addStretch();
+    saveLayout->addSpacing(progressWidth);
     auto *saveText = create(form.Text3, "Text3", QStringLiteral("Salvează datele"), save);
     setFontFamily(saveText, QStringLiteral("Arial"));
     setFontSize(saveText, 18);
@@ -277,7 +295,8 @@ void buildExerciseList(TMainForm &form, QWidget *parent)
     for (const char *text : exerciseTexts) {
         auto *item = new QListWidgetItem(QString::fromUtf8(text), list);
         item->setSizeHint(QSize(0, 40));
-        SetTag(item, 0);
+        // The exercises of the counter plan repetitions, every other minutes.
+        SetTag(item, IsCountedExercise(ExerciseName(item->text())) ? repetitionsKind : minutesKind);
         item->setData(DetailTextRole, QString());
         item->setData(AccessoryRole, int(aNone));
     }

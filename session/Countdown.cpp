@@ -86,9 +86,16 @@ void TMainForm::CronometerTimerTimer(QObject *)
         InversePicTimer->SetEnabled(true);
         PlayAlarmSound();
         CronometerTimer->SetEnabled(false);
+        // The time counted down, pauses left out, is the practice the alarm
+        // ends. Recorded before the file's write: 00:00:00 is stored already.
+        const qint64 practisedMs = std::exchange(m_practice.countedDownMs, 0);
+        if (practisedMs > 0)
+            RecordPractice(TxtAsana->text(), practisedMs / secondMs, false);
     } else {
+        const qint64 before = remaining;
         remaining = RemainingTime::afterStep(remaining, -secondMs);
         TimeEdit->setTime(QTime::fromMSecsSinceStartOfDay(int(remaining)));
+        m_practice.countedDownMs += before - remaining;
     }
     Ini->WriteTime(SessionKeys::Section, SessionKeys::RemainingTime,
                    DateTimeValue::fromTime(QTime::fromMSecsSinceStartOfDay(int(remaining))));

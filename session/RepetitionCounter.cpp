@@ -25,6 +25,8 @@ void TMainForm::SbDecCounterClick(QObject *Sender)
 {
     const qint64 change = Sender == SbDecCounter ? -1 : 1;
     const qint64 count = qBound<qint64>(0, Tag(TxtCnt) + change, countMax);
+    // Repetitions undone with the left arrow are taken back; a reset undoes none.
+    m_practice.repetitions += count - qMax<qint64>(0, Tag(TxtCnt));
     SetCount(count);
     TxtSide->setText(count % 2 == 0 ? QStringLiteral("STÂNGA") : QStringLiteral("DREAPTA"));
     Ini->WriteInteger(SessionKeys::Section, SessionKeys::Count, qint32(count));

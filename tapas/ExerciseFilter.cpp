@@ -1,7 +1,6 @@
 #include "tapas/ExerciseFilter.h"
 
-bool ExerciseVisible(bool raisedBoxTicked, bool onlyTapasTicked, bool hasKind, bool marked)
+bool ExerciseVisible(bool onlyProgrammeTicked, bool onlyPractisedTicked, bool inProgramme, bool practisedToday)
 {
-    const bool inProgramme = marked || !onlyTapasTicked;
-    return raisedBoxTicked ? hasKind && inProgramme : inProgramme;
+    return (inProgramme || !onlyProgrammeTicked) && (practisedToday || !onlyPractisedTicked);
 }

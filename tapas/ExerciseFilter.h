@@ -1,6 +1,6 @@
 #pragma once
 
-// Whether an exercise stays visible after a filter box changed.
-// raisedBoxTicked: the box that changed is ticked; onlyTapasTicked: "Numai asanele
-// din tapas" is ticked; hasKind: the kind digit is not 0; marked: the item carries a mark.
-bool ExerciseVisible(bool raisedBoxTicked, bool onlyTapasTicked, bool hasKind, bool marked);
+// Whether an exercise stays visible under the list's two filter boxes:
+// "Numai asanele din tapas" keeps the current programme's exercises,
+// "Numai asanele executate" the ones practised today, both their intersection.
+bool ExerciseVisible(bool onlyProgrammeTicked, bool onlyPractisedTicked, bool inProgramme, bool practisedToday);

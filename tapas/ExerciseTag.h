@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QString>
 #include <QtGlobal>
 
 // An exercise item's Tag packs its planned value and a kind digit:
-// Tag = planned value × 10 + kind digit.
+// Tag = planned value × 10 + kind digit. The kind digit says what the planned
+// value counts: repetitions for the exercises practised with the counter,
+// minutes for every other.
+constexpr qint64 minutesKind = 0;
+constexpr qint64 repetitionsKind = 1;
 
 // Truncating remainder: a negative Tag has a negative digit.
 inline qint64 KindDigit(qint64 tag) { return tag % 10; }
 // The truncated quotient, made non-negative.
 inline qint64 PlannedValue(qint64 tag) { return qAbs(tag / 10); }
 inline qint64 ExerciseTag(qint64 kindDigit, qint64 plannedValue) { return kindDigit + plannedValue * 10; }
-
-// The item's detail text: empty until a planned value above 0 is applied.
-QString PlannedValueText(qint64 plannedValue);
+inline bool CountsRepetitions(qint64 tag) { return KindDigit(tag) > 0; }

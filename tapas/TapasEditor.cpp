@@ -37,8 +37,8 @@ void TMainForm::OpenInlineEditor()
     QListWidgetItem *item = ActiveLBItem;
     EditorDock().Dock(item);
     const qint64 tag = Tag(item);
-    TxtNrExec->setVisible(KindDigit(tag) > 0);
-    TxtMins->setVisible(KindDigit(tag) <= 0);
+    TxtNrExec->setVisible(CountsRepetitions(tag));
+    TxtMins->setVisible(!CountsRepetitions(tag));
     SpinBox1->setValue(int(qMin<qint64>(PlannedValue(tag), SpinBox1->maximum())));
 
     // The editor ends just after its button, whichever unit label shows.
@@ -61,7 +61,7 @@ void TMainForm::SbSetEditorValueClick(QObject *)
         return;
     const int value = SpinBox1->value();
     SetTag(item, ExerciseTag(KindDigit(Tag(item)), value));
-    item->setData(DetailTextRole, PlannedValueText(value));
+    ShowExerciseProgress(item);
     item->setData(AccessoryRole, aMore);
     SaveAsanaValue(item);
     // Still docked in the item until edit mode is switched.
@@ -70,7 +70,10 @@ void TMainForm::SbSetEditorValueClick(QObject *)
 
 void TMainForm::SaveAsanaValue(QListWidgetItem *Item)
 {
-    Ini->WriteInteger(TapasValuesSection(EdTapasName->text()), Item->text(), qint32(PlannedValue(Tag(Item))));
+    const QString name = EdTapasName->text();
+    Ini->WriteInteger(TapasValuesSection(name), Item->text(), qint32(PlannedValue(Tag(Item))));
+    // The programme the values go to is the one to show after a restart.
+    RememberCurrentTapas(name);
 }
 
 void TMainForm::SpinBox1Change(QObject *)

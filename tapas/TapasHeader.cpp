@@ -1,17 +1,17 @@
 #include "app/MainPublic.h"
 
 #include "app/DateTimeValue.h"
+#include "tapas/DescriptionMemo.h"
 #include "tapas/IniFile.h"
+#include "tapas/TapasItemObj.h"
+#include "tapas/TapasRecord.h"
 #include "tapas/TapasSections.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-
-namespace {
-constexpr QRgb typedTextColour = 0xFFFFFFFF;
-}
 
 void TMainForm::Text3Click(QObject *)
 {
@@ -27,8 +27,23 @@ void TMainForm::SaveTapasData()
     Ini->WriteDate(section, QStringLiteral("StartDate"), DateTimeValue::fromDate(DEStartTapas->date()));
     Ini->WriteDate(section, QStringLiteral("EndDate"), DateTimeValue::fromDate(DEEndTapas->date()));
     Ini->WriteString(section, QStringLiteral("Details"), Memo2->toPlainText());
-    // The combo box takes new programmes only at the next start.
-    LbCurrentTapasList->addItem(name);
+
+    // Both lists show the programme at once, and once however often it is saved.
+    const int index = TapasEntryIndex(CbTapasList, name);
+    TTapasItemObj *record = index >= 0 ? TapasRecord(CbTapasList, index) : nullptr;
+    if (!record) {
+        TapasItems.push_back(std::make_unique<TTapasItemObj>());
+        record = TapasItems.back().get();
+        record->Name = name;
+        AttachTapasRecord(new QListWidgetItem(name, LbCurrentTapasList), record);
+        AddTapasEntry(CbTapasList, record);
+    }
+    record->StartDate = DateTimeValue::fromDate(DEStartTapas->date());
+    record->EndDate = DateTimeValue::fromDate(DEEndTapas->date());
+    record->Description = Ini->ReadString(section, QStringLiteral("Details"), QString());
+    RememberCurrentTapas(name);
+    ShowCurrentTapasEntry();
+    ShowTapasProgress();
 }
 
 void TMainForm::Memo2Enter(QObject *)

@@ -1,5 +1,6 @@
 #include "tapas/TapasRecord.h"
 
+#include "tapas/Programme.h"
 #include "tapas/TapasItemObj.h"
 
 #include <QComboBox>
@@ -38,4 +39,13 @@ void AddTapasEntry(QComboBox *list, TTapasItemObj *record)
 TTapasItemObj *TapasRecord(const QComboBox *list, int index)
 {
     return recordOf(list->itemData(index, recordRole));
+}
+
+int TapasEntryIndex(const QComboBox *list, const QString &name)
+{
+    for (int index = 0; index < list->count(); ++index) {
+        if (SameProgrammeName(list->itemText(index), name))
+            return index;
+    }
+    return -1;
 }

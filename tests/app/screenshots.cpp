@@ -5,7 +5,9 @@
 #include "app/RegionalSettings.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -46,6 +48,36 @@ bool save(TMainForm &form, const QDir &folder, const QString &name)
         return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// A named programme on its twelfth day, made current at the last run, with
+// some of today's practice in the journal.
+bool prepareProgramme(const QDir &data)
+{
+    const QDate today = QDate::currentDate();
+    const QDate start = today.addDays(-11);
+    const auto date = [](QDate day) { return day.toString(QStringLiteral("dd.MM.yyyy")).toUtf8(); };
+    const QByteArray now = QDateTime::currentDateTime().toOffsetFromUtc(QDateTime::currentDateTime().offsetFromUtc())
+                               .toString(Qt::ISODate).toUtf8();
+    const QByteArray yesterday = today.addDays(-1).toString(Qt::ISODate).toUtf8() + "T07:00:00";
+    return writeFile(data.filePath(QStringLiteral("user.data")),
+                     "[Current]\r\nTapas=Tapasul de primăvară\r\n"
+                     "[TapasName___Tapasul de primăvară]\r\nStartDate=" + date(start) + "\r\nEndDate="
+                         + date(start.addDays(40)) + "\r\nDetails=Dimineața, înainte de răsărit\r\n"
+                     "[TapasAsanas_Tapasul de primăvară]\r\nPADAHASTASANA   =15\r\nTALASANA   =10\r\n"
+                     "UDDHIYANA BANDHA  =20\r\nNAULI-KRIYA   =30\r\nBHUJANGASANA   =5\r\n")
+        && writeFile(data.filePath(QStringLiteral("journal.csv")),
+                     "Data și ora,Tapas,Exercițiu,Cantitate,Unitate\r\n"
+                     + yesterday + ",Tapasul de primăvară,PADAHASTASANA,15,min\r\n"
+                     + now + ",Tapasul de primăvară,PADAHASTASANA,7,min\r\n"
+                     + now + ",Tapasul de primăvară,NAULI-KRIYA,12,rep\r\n"
+                     + now + ",Tapasul de primăvară,UDDHIYANA BANDHA,20,rep\r\n");
 }
 
 } // namespace
@@ -101,5 +133,25 @@ int main(int argc, char *argv[])
     applyValue(form, 30);
     click(form.SbChangeTapas, form.SbChangeTapas->rect().center());
     ok = save(form, folder, QStringLiteral("tapas-planned-value")) && ok;
+
+    // A named programme restored at start-up: its progress, edit mode, the filters.
+    QTemporaryDir programmeFolder;
+    if (!prepareProgramme(QDir(programmeFolder.path()))) {
+        std::fprintf(stderr, "cannot prepare the programme's files\n");
+        return 1;
+    }
+    TMainForm named(programmeFolder.path());
+    named.show();
+    ok = save(named, folder, QStringLiteral("tapas-progress")) && ok;
+    click(named.SbChangeTapas, named.SbChangeTapas->rect().center());
+    ok = save(named, folder, QStringLiteral("tapas-named")) && ok;
+    click(named.SbChangeTapas, named.SbChangeTapas->rect().center());
+    const auto tick = [&](QCheckBox *box) { click(box, QPoint(8, box->height() / 2)); };
+    tick(named.CbShowOnlyTapas);
+    ok = save(named, folder, QStringLiteral("filter-programme")) && ok;
+    tick(named.CheckBox2);
+    ok = save(named, folder, QStringLiteral("filter-both")) && ok;
+    tick(named.CbShowOnlyTapas);
+    ok = save(named, folder, QStringLiteral("filter-practised")) && ok;
     return ok ? 0 : 1;
 }

@@ -373,10 +373,12 @@ void TestTapasEditor::savingTheHeaderTwice()
     clickButton(w.SbChangeTapas);
     QVERIFY(w.LayTapasInfo->isVisible());
     clickButton(w.Text3);
-    QCOMPARE(w.LbCurrentTapasList->count(), 2);
+    // Listed at once in both lists, and once.
+    QCOMPARE(w.LbCurrentTapasList->count(), 1);
     QCOMPARE(w.LbCurrentTapasList->item(0)->text(), QString());
-    QCOMPARE(w.LbCurrentTapasList->item(1)->text(), QString());
-    QCOMPARE(w.CbTapasList->count(), 0);
+    QCOMPARE(w.CbTapasList->count(), 1);
+    QCOMPARE(w.CbTapasList->currentIndex(), 0);
+    QCOMPARE(TapasRecord(w.LbCurrentTapasList->item(0)), TapasRecord(w.CbTapasList, 0));
 
     // The next start lists the programme once, with its empty name.
     f.window.reset();
@@ -429,9 +431,10 @@ void TestTapasEditor::chosenProgrammeReceivesTheNextSaves()
     QCOMPARE(w.EdTapasName->text(), QStringLiteral("Yoga"));
     QCOMPARE(w.RecCronometer->Fill(), 0xFFFFFFFFu);
     QVERIFY(w.CronometerTimer->Enabled());
-    // Neither the header panel nor the exercises take anything from the programme.
-    QCOMPARE(w.DEStartTapas->date(), shownStart);
-    QCOMPARE(w.Memo2->toPlainText(), placeholder);
+    // The header panel shows the programme.
+    QVERIFY(w.DEStartTapas->date() != shownStart);
+    QCOMPARE(w.DEStartTapas->date(), QDate(2024, 7, 1));
+    QCOMPARE(w.Memo2->toPlainText(), QStringLiteral("Dimineața"));
 
     clickButton(w.SbChangeTapas);
     clickRow(w.ListBox1, 2);
@@ -446,7 +449,8 @@ void TestTapasEditor::chosenProgrammeReceivesTheNextSaves()
              DateTimeValue::fromDate(QDate(2024, 8, 1)));
     QVERIFY(!file.ReadSections().contains(headerSection));
     QVERIFY(!file.ReadSections().contains(valuesSection));
-    QCOMPARE(w.LbCurrentTapasList->item(1)->text(), QStringLiteral("Yoga"));
+    QCOMPARE(w.LbCurrentTapasList->count(), 1);
+    QCOMPARE(TapasRecord(w.CbTapasList, 0)->StartDate, DateTimeValue::fromDate(QDate(2024, 8, 1)));
 }
 
 void TestTapasEditor::datesAndDays_data()
@@ -512,18 +516,20 @@ void TestTapasEditor::datesAndDays()
 
 void TestTapasEditor::filters_data()
 {
-    // Item 0 unset, 1 marked, 2 with a kind digit, 3 with both.
+    // Item 0 is neither in the programme nor practised today, 1 only in the
+    // programme, 2 only practised today, 3 both.
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QList<int>>("visibleRows");
-    QTest::newRow("only the programme's: kind and mark") << QStringList{"tapas"} << QList<int>{3};
+    QTest::newRow("only the programme's") << QStringList{"tapas"} << QList<int>{1, 3};
     QTest::newRow("only the programme's, unticked: all") << QStringList{"tapas", "tapas"} << QList<int>{0, 1, 2, 3};
-    QTest::newRow("executed: kind") << QStringList{"executed"} << QList<int>{2, 3};
-    QTest::newRow("executed, unticked: all") << QStringList{"executed", "executed"} << QList<int>{0, 1, 2, 3};
-    QTest::newRow("both ticked: kind and mark") << QStringList{"tapas", "executed"} << QList<int>{3};
-    QTest::newRow("executed unticked while tapas ticked: marked")
+    QTest::newRow("practised today") << QStringList{"executed"} << QList<int>{2, 3};
+    QTest::newRow("practised, unticked: all") << QStringList{"executed", "executed"} << QList<int>{0, 1, 2, 3};
+    QTest::newRow("both ticked: the intersection") << QStringList{"tapas", "executed"} << QList<int>{3};
+    QTest::newRow("both, then tapas ticked first: the same") << QStringList{"executed", "tapas"} << QList<int>{3};
+    QTest::newRow("practised unticked while tapas ticked: the programme's")
         << QStringList{"tapas", "executed", "executed"} << QList<int>{1, 3};
-    QTest::newRow("tapas unticked while executed ticked: all")
-        << QStringList{"executed", "tapas", "tapas"} << QList<int>{0, 1, 2, 3};
+    QTest::newRow("tapas unticked while practised ticked: practised")
+        << QStringList{"executed", "tapas", "tapas"} << QList<int>{2, 3};
 }
 
 void TestTapasEditor::filters()
@@ -531,21 +537,30 @@ void TestTapasEditor::filters()
     QFETCH(QStringList, clicks);
     QFETCH(QList<int>, visibleRows);
     Fixture f;
+    f.writeFile("[Current]\r\nTapas=Yoga\r\n"
+                "[TapasName___Yoga]\r\nStartDate=01.07.2024\r\nEndDate=11.07.2024\r\n"
+                "[TapasAsanas_Yoga]\r\nPADANGHUSTHASANA   =10\r\nSAHAJ AGNISARA DHAUTI =0\r\n");
+    // Practice of other days and other programmes does not count.
+    const QByteArray today = QDate::currentDate().toString(Qt::ISODate).toUtf8();
+    const QByteArray yesterday = QDate::currentDate().addDays(-1).toString(Qt::ISODate).toUtf8();
+    QFile journal(f.dir.filePath(QStringLiteral("journal.csv")));
+    QVERIFY(journal.open(QIODevice::WriteOnly));
+    journal.write(today + "T06:00:00,Yoga,TALASANA,5,min\r\n"
+                  + today + "T06:10:00,Yoga,SAHAJ AGNISARA DHAUTI,1,min\r\n"
+                  + yesterday + "T06:00:00,Yoga,GARUDASANA,5,min\r\n"
+                  + today + "T06:00:00,Altul,TRIKONASANA,5,min\r\n");
+    journal.close();
     f.open();
     TMainForm &w = f.w();
-    w.ListBox1->item(1)->setData(AccessoryRole, int(aMore));
-    SetTag(w.ListBox1->item(2), 1);
-    SetTag(w.ListBox1->item(3), 151);
-    w.ListBox1->item(3)->setData(AccessoryRole, int(aMore));
 
     for (const QString &box : clicks)
         clickCheckBox(box == QLatin1String("tapas") ? w.CbShowOnlyTapas : w.CheckBox2);
     for (int row = 0; row < 4; ++row)
         QVERIFY2(w.ListBox1->item(row)->isHidden() != visibleRows.contains(row), qPrintable(QString::number(row)));
-    // Every other exercise is unset like item 0.
-    const bool unsetVisible = visibleRows.contains(0);
+    // Every other exercise is like item 0.
+    const bool plainVisible = visibleRows.contains(0);
     for (int row = 4; row < w.ListBox1->count(); ++row)
-        QCOMPARE(!w.ListBox1->item(row)->isHidden(), unsetVisible);
+        QCOMPARE(!w.ListBox1->item(row)->isHidden(), plainVisible);
 }
 
 void TestTapasEditor::filterChangeSwitchesTheCountdownOff()

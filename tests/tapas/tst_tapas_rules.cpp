@@ -1,6 +1,8 @@
 #include "tapas/DayCount.h"
 #include "tapas/ExerciseFilter.h"
 #include "tapas/ExerciseTag.h"
+#include "tapas/Programme.h"
+#include "tapas/ProgrammeProgress.h"
 
 #include <QTest>
 
@@ -10,7 +12,17 @@ class TestTapasRules : public QObject
 private slots:
     void tagPacksKindAndValue_data();
     void tagPacksKindAndValue();
-    void plannedValueText();
+    void progressText_data();
+    void progressText();
+    void practisedAmount_data();
+    void practisedAmount();
+    void programmeDayText_data();
+    void programmeDayText();
+    void practisedDays();
+    void practisedDaysText_data();
+    void practisedDaysText();
+    void sameProgrammeName_data();
+    void sameProgrammeName();
     void wholeDaysBetween_data();
     void wholeDaysBetween();
     void exerciseVisible_data();
@@ -40,11 +52,142 @@ void TestTapasRules::tagPacksKindAndValue()
         QCOMPARE(ExerciseTag(kind, value), tag);
 }
 
-void TestTapasRules::plannedValueText()
+void TestTapasRules::progressText_data()
 {
-    QCOMPARE(PlannedValueText(15), QStringLiteral("0 / 15 min"));
-    QCOMPARE(PlannedValueText(100), QStringLiteral("0 / 100 min"));
-    QVERIFY(PlannedValueText(0).isEmpty());
+    QTest::addColumn<qint64>("practised");
+    QTest::addColumn<qint64>("planned");
+    QTest::addColumn<bool>("repetitions");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("minutes before practice") << qint64(0) << qint64(15) << false << "0 / 15 min";
+    QTest::newRow("minutes practised") << qint64(7) << qint64(15) << false << "7 / 15 min";
+    QTest::newRow("more than planned") << qint64(40) << qint64(30) << false << "40 / 30 min";
+    QTest::newRow("repetitions") << qint64(12) << qint64(30) << true << "12 / 30";
+    QTest::newRow("nothing planned") << qint64(5) << qint64(0) << false << "";
+    QTest::newRow("nothing planned, repetitions") << qint64(5) << qint64(0) << true << "";
+}
+
+void TestTapasRules::progressText()
+{
+    QFETCH(qint64, practised);
+    QFETCH(qint64, planned);
+    QFETCH(bool, repetitions);
+    QFETCH(QString, text);
+    QCOMPARE(ProgressText(practised, planned, repetitions), text);
+}
+
+void TestTapasRules::practisedAmount_data()
+{
+    QTest::addColumn<QString>("exercise");
+    QTest::addColumn<bool>("repetitions");
+    QTest::addColumn<qint64>("amount");
+    // Seconds are added before whole minutes are taken: 90 s + 90 s is 3 minutes.
+    QTest::newRow("minutes added up in seconds") << "TALASANA" << false << qint64(3);
+    QTest::newRow("repetitions") << "NAULI-KRIYA" << true << qint64(17);
+    QTest::newRow("other unit not counted") << "NAULI-KRIYA" << false << qint64(0);
+    QTest::newRow("not practised") << "VIRASANA" << false << qint64(0);
+}
+
+void TestTapasRules::practisedAmount()
+{
+    QFETCH(QString, exercise);
+    QFETCH(bool, repetitions);
+    QFETCH(qint64, amount);
+    const QDateTime at(QDate(2024, 7, 1), QTime(7, 0));
+    const QList<Practice> practices = {
+        {at, QStringLiteral("Yoga"), QStringLiteral("TALASANA"), PracticeUnit::Minutes, 90},
+        {at, QStringLiteral("Yoga"), QStringLiteral("TALASANA"), PracticeUnit::Minutes, 90},
+        {at, QStringLiteral("Yoga"), QStringLiteral("NAULI-KRIYA"), PracticeUnit::Repetitions, 12},
+        {at, QStringLiteral("Yoga"), QStringLiteral("NAULI-KRIYA"), PracticeUnit::Repetitions, 5},
+    };
+    QCOMPARE(PractisedAmount(practices, exercise, repetitions ? PracticeUnit::Repetitions : PracticeUnit::Minutes),
+             amount);
+}
+
+void TestTapasRules::programmeDayText_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("text");
+    const QDate start(2024, 7, 1);
+    QTest::newRow("first day") << start << 40 << start << "Ziua 1 din 40";
+    QTest::newRow("twelfth day") << start << 40 << QDate(2024, 7, 12) << "Ziua 12 din 40";
+    QTest::newRow("last day") << start << 40 << start.addDays(39) << "Ziua 40 din 40";
+    QTest::newRow("the end date is past the last day") << start << 40 << start.addDays(40) << "Încheiat";
+    QTest::newRow("starts tomorrow") << start << 40 << start.addDays(-1) << "Începe mâine";
+    QTest::newRow("starts in three days") << start << 40 << start.addDays(-3) << "Începe peste 3 zile";
+    QTest::newRow("starts in 25 days") << start << 40 << start.addDays(-25) << "Începe peste 25 de zile";
+    QTest::newRow("same start and end: one day") << start << 0 << start << "Ziua 1 din 1";
+    QTest::newRow("end before start counts the same") << start << -10 << QDate(2024, 7, 3) << "Ziua 3 din 10";
+}
+
+void TestTapasRules::programmeDayText()
+{
+    QFETCH(QDate, start);
+    QFETCH(int, length);
+    QFETCH(QDate, today);
+    QFETCH(QString, text);
+    QCOMPARE(ProgrammeDayText(start, start.addDays(length), today), text);
+}
+
+void TestTapasRules::practisedDays()
+{
+    const auto at = [](int day, int hour) { return QDateTime(QDate(2024, 7, day), QTime(hour, 0)); };
+    const QString yoga = QStringLiteral("Yoga");
+    const QList<Practice> practices = {
+        {at(1, 7), yoga, QStringLiteral("TALASANA"), PracticeUnit::Minutes, 60},
+        {at(1, 19), yoga, QStringLiteral("VIRASANA"), PracticeUnit::Minutes, 60}, // the same day again
+        {at(3, 7), yoga, QStringLiteral("NAULI-KRIYA"), PracticeUnit::Repetitions, 10},
+        {at(4, 7), yoga, QStringLiteral("TALASANA"), PracticeUnit::Minutes, 0}, // nothing practised
+        {at(30, 7), yoga, QStringLiteral("TALASANA"), PracticeUnit::Minutes, 60}, // after the end
+    };
+    QCOMPARE(PractisedDays(practices, QDate(2024, 7, 1), QDate(2024, 7, 11)), 2);
+    QCOMPARE(PractisedDays(practices, QDate(2024, 7, 11), QDate(2024, 7, 1)), 2);
+    QCOMPARE(PractisedDays(practices, QDate(2024, 7, 2), QDate(2024, 7, 31)), 2);
+    QCOMPARE(PractisedDays({}, QDate(2024, 7, 1), QDate(2024, 7, 11)), 0);
+}
+
+void TestTapasRules::practisedDaysText_data()
+{
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0 << "0 zile practicate";
+    QTest::newRow("1") << 1 << "1 zi practicată";
+    QTest::newRow("2") << 2 << "2 zile practicate";
+    QTest::newRow("19") << 19 << "19 zile practicate";
+    QTest::newRow("20") << 20 << "20 de zile practicate";
+    QTest::newRow("100") << 100 << "100 de zile practicate";
+    QTest::newRow("101") << 101 << "101 zile practicate";
+}
+
+void TestTapasRules::practisedDaysText()
+{
+    QFETCH(int, days);
+    QFETCH(QString, text);
+    QCOMPARE(PractisedDaysText(days), text);
+}
+
+void TestTapasRules::sameProgrammeName_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("equal") << "Yoga" << "Yoga" << true;
+    QTest::newRow("ASCII case") << "Yoga" << "yOGA" << true;
+    QTest::newRow("blanks around") << " Yoga\t" << "Yoga" << true;
+    QTest::newRow("blank inside") << "Yo ga" << "Yoga" << false;
+    QTest::newRow("no-break space counts") << QStringLiteral("Yoga\u00A0") << "Yoga" << false;
+    QTest::newRow("diacritics keep their case") << "Țara" << "țara" << false;
+    QTest::newRow("both empty") << "" << " " << true;
+}
+
+void TestTapasRules::sameProgrammeName()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, same);
+    QCOMPARE(SameProgrammeName(a, b), same);
+    QCOMPARE(SameProgrammeName(b, a), same);
 }
 
 void TestTapasRules::wholeDaysBetween_data()
@@ -70,40 +213,34 @@ void TestTapasRules::wholeDaysBetween()
 
 void TestTapasRules::exerciseVisible_data()
 {
-    // S: the box that changed is ticked; T: "Numai asanele din tapas" is ticked;
-    // K: kind digit not 0; A: marked.
-    QTest::addColumn<bool>("S");
-    QTest::addColumn<bool>("T");
-    QTest::addColumn<bool>("K");
-    QTest::addColumn<bool>("A");
+    // The two boxes, then whether the exercise is in the current programme and
+    // whether it was practised today.
+    QTest::addColumn<bool>("onlyProgramme");
+    QTest::addColumn<bool>("onlyPractised");
+    QTest::addColumn<bool>("inProgramme");
+    QTest::addColumn<bool>("practised");
     QTest::addColumn<bool>("visible");
-    // Rows by the box that changed and the two boxes' states afterwards.
-    const auto row = [](const char *name, bool s, bool t, bool k, bool a, bool visible) {
-        QTest::newRow(name) << s << t << k << a << visible;
+    const auto row = [](const char *name, bool t, bool e, bool a, bool k, bool visible) {
+        QTest::newRow(name) << t << e << a << k << visible;
     };
-    row("only-tapas ticked: plain item hidden", true, true, false, false, false);
-    row("only-tapas ticked: marked item without kind hidden", true, true, false, true, false);
-    row("only-tapas ticked: kind without mark hidden", true, true, true, false, false);
-    row("only-tapas ticked: kind and mark shown", true, true, true, true, true);
-    row("only-tapas unticked: plain item shown", false, false, false, false, true);
-    row("only-tapas unticked: marked item shown", false, false, false, true, true);
-    row("executed ticked, only-tapas ticked: kind and mark shown", true, true, true, true, true);
-    row("executed ticked, only-tapas ticked: mark alone hidden", true, true, false, true, false);
-    row("executed ticked alone: kind shown", true, false, true, false, true);
-    row("executed ticked alone: mark alone hidden", true, false, false, true, false);
-    row("executed unticked, only-tapas ticked: marked shown", false, true, false, true, true);
-    row("executed unticked, only-tapas ticked: unmarked hidden", false, true, true, false, false);
-    row("both unticked: anything shown", false, false, true, false, true);
+    row("no box: plain shown", false, false, false, false, true);
+    row("programme: its exercise shown", true, false, true, false, true);
+    row("programme: practised outside it hidden", true, false, false, true, false);
+    row("practised: practised shown", false, true, false, true, true);
+    row("practised: programme's unpractised hidden", false, true, true, false, false);
+    row("both: practised in the programme shown", true, true, true, true, true);
+    row("both: programme's unpractised hidden", true, true, true, false, false);
+    row("both: practised outside hidden", true, true, false, true, false);
 }
 
 void TestTapasRules::exerciseVisible()
 {
-    QFETCH(bool, S);
-    QFETCH(bool, T);
-    QFETCH(bool, K);
-    QFETCH(bool, A);
+    QFETCH(bool, onlyProgramme);
+    QFETCH(bool, onlyPractised);
+    QFETCH(bool, inProgramme);
+    QFETCH(bool, practised);
     QFETCH(bool, visible);
-    QCOMPARE(ExerciseVisible(S, T, K, A), visible);
+    QCOMPARE(ExerciseVisible(onlyProgramme, onlyPractised, inProgramme, practised), visible);
 }
 
 QTEST_APPLESS_MAIN(TestTapasRules)
