@@ -1,0 +1,621 @@
+#include "app/Controls.h"
+#include "app/DateTimeValue.h"
+#include "app/ExerciseItem.h"
+#include "app/IntervalTimer.h"
+#include "app/MainPublic.h"
+#include "app/RegionalSettings.h"
+#include "app/Tag.h"
+#include "session/AlarmSound.h"
+#include "tapas/IniFile.h"
+#include "tapas/PracticeJournal.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+const QString yoga = QStringLiteral("Yoga");
+const QString pranayama = QStringLiteral("Pranayama");
+
+// Two programmes; none of them made current yet, as in a file of the first version.
+const QByteArray twoProgrammes = "[Current]\r\nContor=0\r\n"
+                                 "[TapasName___Yoga]\r\nStartDate=01.07.2024\r\nEndDate=10.08.2024\r\n"
+                                 "Details=Dimineața\r\n"
+                                 "[TapasAsanas_Yoga]\r\nPADAHASTASANA   =15\r\nNAULI-KRIYA   =30\r\n"
+                                 "[TapasName___Pranayama]\r\nStartDate=05.09.2024\r\nEndDate=01.09.2024\r\n"
+                                 "Details=Seara\r\n"
+                                 "[TapasAsanas_Pranayama]\r\nTALASANA   =10\r\nGARUDASANA   =0\r\n";
+
+QByteArray dayText(int daysFromToday)
+{
+    return QDate::currentDate().addDays(daysFromToday).toString(Qt::ISODate).toUtf8();
+}
+
+// A shown window over a data folder of its own, with the alarm sound counted
+// instead of played.
+struct Fixture
+{
+    QTemporaryDir dir;
+    std::unique_ptr<TMainForm> window;
+
+    Fixture() { AlarmSound::setPlayer([] {}); }
+    ~Fixture()
+    {
+        window.reset();
+        AlarmSound::setPlayer({});
+    }
+
+    QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
+
+    void write(const char *name, const QByteArray &content)
+    {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QByteArray read(const char *name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void open()
+    {
+        window = std::make_unique<TMainForm>(dir.path());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void restart()
+    {
+        window.reset();
+        open();
+    }
+
+    TMainForm &w() { return *window; }
+    IniFile file() const { return IniFile(path("user.data")); }
+    PracticeJournal journal() const { return PracticeJournal(path("journal.csv")); }
+
+    QListWidgetItem *exercise(const QString &name) const
+    {
+        for (int row = 0; row < window->ListBox1->count(); ++row) {
+            QListWidgetItem *item = window->ListBox1->item(row);
+            if (item->text().trimmed() == name)
+                return item;
+        }
+        return nullptr;
+    }
+
+    QString detail(const QString &name) const { return exercise(name)->data(DetailTextRole).toString(); }
+    bool marked(const QString &name) const { return exercise(name)->data(AccessoryRole).toInt() == aMore; }
+
+    void tapExercise(const QString &name)
+    {
+        QListWidgetItem *item = exercise(name);
+        QVERIFY2(item, qPrintable(name));
+        window->ListBox1->scrollToItem(item);
+        QTest::mouseClick(window->ListBox1->viewport(), Qt::LeftButton, {},
+                          window->ListBox1->visualItemRect(item).center());
+    }
+
+    // Chooses the exercise outside edit mode and confirms the reminder the first time.
+    void openSession(const QString &name)
+    {
+        tapExercise(name);
+        if (!window->LayNoRadioNotification->isHidden())
+            click(window->Text32);
+        QCOMPARE(window->TabControl1->currentWidget(), window->AsanaCounterTab);
+    }
+
+    static void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+    static void clickTimes(QWidget *widget, int times)
+    {
+        for (int n = 0; n < times; ++n)
+            click(widget);
+    }
+    // A timer period ending now, through the timer's own binding.
+    static void elapse(QTimer *timer) { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); }
+};
+
+// Every section and key of the file, as "section/key".
+QStringList storedNames(const QByteArray &bytes)
+{
+    QStringList names;
+    QString section;
+    for (const QString &line : QString::fromUtf8(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1Char('[')))
+            section = line.mid(1, line.size() - 2);
+        else
+            names.append(section + QLatin1Char('/') + line.left(line.indexOf(QLatin1Char('='))));
+    }
+    return names;
+}
+
+// The file holds the sections and keys of the first version and the one key
+// naming the current programme, nothing else.
+void verifyOnlyKnownKeys(const QByteArray &bytes, const QStringList &exerciseTexts)
+{
+    for (const QString &name : storedNames(bytes)) {
+        const QString section = name.section(QLatin1Char('/'), 0, 0);
+        const QString key = name.section(QLatin1Char('/'), 1);
+        bool known = false;
+        if (section == QLatin1String("Current"))
+            known = QStringList{"Contor", "Cronometer", "Tapas"}.contains(key);
+        else if (section.startsWith(QLatin1String("TapasName___")))
+            known = QStringList{"StartDate", "EndDate", "Details"}.contains(key);
+        else if (section.startsWith(QLatin1String("TapasAsanas_")))
+            known = exerciseTexts.contains(key);
+        QVERIFY2(known, qPrintable(name));
+    }
+}
+
+QStringList exerciseTexts(const TMainForm &w)
+{
+    QStringList texts;
+    for (int row = 0; row < w.ListBox1->count(); ++row)
+        texts.append(w.ListBox1->item(row)->text());
+    return texts;
+}
+
+} // namespace
+
+// Naming, choosing and restoring a programme; the practice journal written by
+// the session screen; the progress shown in the list and the header.
+class TestTapasProgramme : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void choosingMakesTheProgrammeCurrent_data();
+    void choosingMakesTheProgrammeCurrent();
+    void choosingAnotherClearsTheFirst();
+    void currentProgrammeIsRestoredAfterARestart();
+    void nameRowShowsInEditMode();
+    void originalProgramsFileLoadsAndWorks();
+
+    void countedExercisesPlanRepetitions();
+    void alarmRecordsTheCountdown();
+    void countdownEndedBeforeTheAlarmRecordsNothing();
+    void leavingACountedSessionRecordsIt_data();
+    void leavingACountedSessionRecordsIt();
+    void detailTexts_data();
+    void detailTexts();
+    void headerShowsTheDayOfTheProgramme();
+};
+
+void TestTapasProgramme::initTestCase()
+{
+    RegionalSettings::setCurrent(RegionalSettings(QLocale(QLocale::Romanian, QLocale::Romania)));
+}
+
+void TestTapasProgramme::choosingMakesTheProgrammeCurrent_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("programme");
+    QTest::newRow("from the popup") << "popup" << pranayama;
+    QTest::newRow("with the combo box's keys") << "combo" << yoga;
+    QTest::newRow("next arrow, none chosen: the first") << "next" << yoga;
+    QTest::newRow("next arrow twice") << "next next" << pranayama;
+    QTest::newRow("previous arrow, none chosen: the last") << "previous" << pranayama;
+    QTest::newRow("previous arrow at the first stays") << "next previous" << yoga;
+}
+
+void TestTapasProgramme::choosingMakesTheProgrammeCurrent()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, programme);
+    Fixture f;
+    f.write("user.data", twoProgrammes);
+    f.open();
+    TMainForm &w = f.w();
+    QCOMPARE(w.CbTapasList->currentIndex(), -1);
+    QVERIFY(w.EdTapasName->text().isEmpty());
+    Fixture::click(w.SbChangeTapas);
+
+    if (how == QLatin1String("popup")) {
+        Fixture::click(w.SpeedButton15);
+        QVERIFY(w.PopupTapasList->isVisible());
+        QListWidgetItem *entry = w.LbCurrentTapasList->item(1);
+        QTest::mouseClick(w.LbCurrentTapasList->viewport(), Qt::LeftButton, {},
+                          w.LbCurrentTapasList->visualItemRect(entry).center());
+        QVERIFY(!w.PopupTapasList->isVisible());
+    } else if (how == QLatin1String("combo")) {
+        w.CbTapasList->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    } else {
+        for (const QString &step : how.split(QLatin1Char(' ')))
+            Fixture::click(step == QLatin1String("next") ? w.SpeedButton19 : w.SpeedButton20);
+    }
+
+    QCOMPARE(w.EdTapasName->text(), programme);
+    QCOMPARE(w.CbTapasList->currentText(), programme);
+    QCOMPARE(f.file().ReadString(QStringLiteral("Current"), QStringLiteral("Tapas"), QStringLiteral("-")), programme);
+    if (programme == yoga) {
+        QCOMPARE(w.DEStartTapas->date(), QDate(2024, 7, 1));
+        QCOMPARE(w.DEEndTapas->date(), QDate(2024, 8, 10));
+        QCOMPARE(w.SpbTapasDays->value(), 40);
+        QCOMPARE(w.Memo2->toPlainText(), QStringLiteral("Dimineața"));
+        QCOMPARE(Tag(f.exercise(QStringLiteral("PADAHASTASANA"))), qint64(150));
+        QCOMPARE(f.detail(QStringLiteral("PADAHASTASANA")), QStringLiteral("0 / 15 min"));
+        QCOMPARE(Tag(f.exercise(QStringLiteral("NAULI-KRIYA"))), qint64(301));
+        QCOMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), QStringLiteral("0 / 30"));
+        QVERIFY(f.marked(QStringLiteral("NAULI-KRIYA")));
+        QVERIFY(!w.SpeedButton20->isEnabled());
+        QVERIFY(w.SpeedButton19->isEnabled());
+    } else {
+        // Shown as stored, though the end date lies before the start.
+        QCOMPARE(w.DEStartTapas->date(), QDate(2024, 9, 5));
+        QCOMPARE(w.DEEndTapas->date(), QDate(2024, 9, 1));
+        QCOMPARE(w.SpbTapasDays->value(), 4);
+        QCOMPARE(w.Memo2->toPlainText(), QStringLiteral("Seara"));
+        QCOMPARE(f.detail(QStringLiteral("TALASANA")), QStringLiteral("0 / 10 min"));
+        // In the programme with nothing planned: marked, no detail.
+        QVERIFY(f.marked(QStringLiteral("GARUDASANA")));
+        QVERIFY(f.detail(QStringLiteral("GARUDASANA")).isEmpty());
+        QVERIFY(w.SpeedButton20->isEnabled());
+        QVERIFY(!w.SpeedButton19->isEnabled());
+    }
+    // The description is the user's text: entering the memo keeps it.
+    QTest::mouseClick(w.Memo2->viewport(), Qt::LeftButton);
+    QVERIFY(!w.Memo2->toPlainText().isEmpty());
+}
+
+void TestTapasProgramme::choosingAnotherClearsTheFirst()
+{
+    Fixture f;
+    f.write("user.data", twoProgrammes);
+    f.open();
+    TMainForm &w = f.w();
+    Fixture::click(w.SbChangeTapas);
+    Fixture::click(w.SpeedButton19); // Yoga
+    Fixture::click(w.SpeedButton19); // Pranayama
+
+    QVERIFY(!f.marked(QStringLiteral("PADAHASTASANA")));
+    QVERIFY(f.detail(QStringLiteral("PADAHASTASANA")).isEmpty());
+    QCOMPARE(Tag(f.exercise(QStringLiteral("PADAHASTASANA"))), qint64(0));
+    // The counted exercise keeps its kind.
+    QCOMPARE(Tag(f.exercise(QStringLiteral("NAULI-KRIYA"))), qint64(1));
+    QVERIFY(f.marked(QStringLiteral("TALASANA")));
+    int marked = 0;
+    for (int row = 0; row < w.ListBox1->count(); ++row)
+        marked += w.ListBox1->item(row)->data(AccessoryRole).toInt() == aMore;
+    QCOMPARE(marked, 2);
+
+    // Applying now goes to the chosen programme.
+    f.tapExercise(QStringLiteral("VIRASANA"));
+    w.SpinBox1->setFocus();
+    QTest::keyClick(w.SpinBox1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w.SpinBox1, QStringLiteral("25"));
+    Fixture::click(w.SbSetEditorValue);
+    QCOMPARE(f.file().ReadInteger(QStringLiteral("TapasAsanas_Pranayama"), QStringLiteral("VIRASANA   "), -1), 25);
+    QCOMPARE(f.detail(QStringLiteral("VIRASANA")), QStringLiteral("0 / 25 min"));
+}
+
+void TestTapasProgramme::currentProgrammeIsRestoredAfterARestart()
+{
+    Fixture f;
+    f.write("user.data", twoProgrammes);
+    f.open();
+    TMainForm &w = f.w();
+    Fixture::click(w.SbChangeTapas);
+    Fixture::click(w.SpeedButton20); // Pranayama
+    f.tapExercise(QStringLiteral("VIRASANA"));
+    QTest::keyClick(w.SpinBox1, Qt::Key_Up);
+    Fixture::click(w.SbSetEditorValue);
+
+    QStringList details;
+    QList<qint64> tags;
+    for (int row = 0; row < w.ListBox1->count(); ++row) {
+        details.append(w.ListBox1->item(row)->data(DetailTextRole).toString());
+        tags.append(Tag(w.ListBox1->item(row)));
+    }
+    const QByteArray stored = f.read("user.data");
+
+    f.restart();
+    TMainForm &again = f.w();
+    QCOMPARE(again.EdTapasName->text(), pranayama);
+    QCOMPARE(again.CbTapasList->currentText(), pranayama);
+    QCOMPARE(again.DEStartTapas->date(), QDate(2024, 9, 5));
+    QCOMPARE(again.Memo2->toPlainText(), QStringLiteral("Seara"));
+    for (int row = 0; row < again.ListBox1->count(); ++row) {
+        QCOMPARE(again.ListBox1->item(row)->data(DetailTextRole).toString(), details.at(row));
+        QCOMPARE(Tag(again.ListBox1->item(row)), tags.at(row));
+    }
+    QVERIFY(f.marked(QStringLiteral("VIRASANA")));
+    QCOMPARE(f.detail(QStringLiteral("VIRASANA")), QStringLiteral("0 / 1 min"));
+    // Restoring writes nothing.
+    QCOMPARE(f.read("user.data"), stored);
+}
+
+void TestTapasProgramme::nameRowShowsInEditMode()
+{
+    Fixture f;
+    f.open();
+    TMainForm &w = f.w();
+    Fixture::click(w.SbChangeTapas);
+    QVERIFY(w.Layout12->isVisible());
+    QVERIFY(w.EdTapasName->isVisible());
+
+    // A new programme: its name typed, a value applied, the header saved.
+    QTest::mouseClick(w.EdTapasName, Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Tapas, de \"vara\""));
+    f.tapExercise(QStringLiteral("TALASANA"));
+    QTest::keyClick(w.SpinBox1, Qt::Key_Up);
+    Fixture::click(w.SbSetEditorValue);
+    Fixture::click(w.Text3);
+    const QString name = QStringLiteral("Tapas, de \"vara\"");
+    QCOMPARE(w.LbCurrentTapasList->count(), 1);
+    QCOMPARE(w.LbCurrentTapasList->item(0)->text(), name);
+    QCOMPARE(w.CbTapasList->count(), 1);
+    QCOMPARE(w.CbTapasList->currentText(), name);
+    QVERIFY(!w.LbTapasProgress->isHidden());
+
+    // Saved again, also under the same name in other letter case: still one entry.
+    Fixture::click(w.SbChangeTapas);
+    Fixture::click(w.SbChangeTapas);
+    Fixture::click(w.Text3);
+    QCOMPARE(w.LbCurrentTapasList->count(), 1);
+    QCOMPARE(w.CbTapasList->count(), 1);
+
+    // The popup says so when there is nothing to choose.
+    Fixture g;
+    g.open();
+    Fixture::click(g.w().SbChangeTapas);
+    Fixture::click(g.w().SpeedButton15);
+    QVERIFY(g.w().TxtNoTapas->isVisible());
+}
+
+void TestTapasProgramme::originalProgramsFileLoadsAndWorks()
+{
+    // Written by the first version on Windows: ANSI text, no journal, no current programme.
+    Fixture f;
+    QFile original(QFINDTESTDATA("../data/tapas/original-user.data"));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    f.write("user.data", original.readAll());
+    f.open();
+    TMainForm &w = f.w();
+    const QString name = QStringLiteral("Tapas de vară");
+    QCOMPARE(w.CbTapasList->count(), 1);
+    QCOMPARE(w.CbTapasList->itemText(0), name);
+    QCOMPARE(w.CbTapasList->currentIndex(), -1);
+    QCOMPARE(w.TxtCnt->text(), QStringLiteral("12"));
+    for (int row = 0; row < w.ListBox1->count(); ++row)
+        QCOMPARE(w.ListBox1->item(row)->data(AccessoryRole).toInt(), int(aNone));
+    QVERIFY(!w.LbTapasProgress->isVisibleTo(&w));
+
+    Fixture::click(w.SbChangeTapas);
+    Fixture::click(w.SpeedButton19);
+    QCOMPARE(w.EdTapasName->text(), name);
+    QCOMPARE(w.Memo2->toPlainText(), QStringLiteral("Dimineaţa, înainte de răsărit"));
+    QCOMPARE(f.detail(QStringLiteral("PADAHASTASANA")), QStringLiteral("0 / 15 min"));
+    QCOMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), QStringLiteral("0 / 30"));
+    // The key ends in a no-break space, which the item text keeps.
+    QCOMPARE(w.ListBox1->item(55)->data(DetailTextRole).toString(), QStringLiteral("0 / 20 min"));
+
+    // Working on: a value applied, the header saved, a counted session.
+    f.tapExercise(QStringLiteral("TALASANA"));
+    QTest::keyClick(w.SpinBox1, Qt::Key_Up);
+    Fixture::click(w.SbSetEditorValue);
+    Fixture::click(w.Text3);
+    Fixture::click(w.SbChangeTapas);
+    f.openSession(QStringLiteral("UDDHIYANA BANDHA"));
+    Fixture::click(w.SbIncCounter);
+    Fixture::click(w.Text96);
+    QCOMPARE(f.journal().ReadDay(name, QDate::currentDate()).size(), 1);
+    verifyOnlyKnownKeys(f.read("user.data"), exerciseTexts(w));
+    QVERIFY(storedNames(f.read("user.data")).contains(QStringLiteral("Current/Tapas")));
+}
+
+void TestTapasProgramme::countedExercisesPlanRepetitions()
+{
+    Fixture f;
+    f.open();
+    TMainForm &w = f.w();
+    Fixture::click(w.SbChangeTapas);
+    for (const QString &name : {QStringLiteral("NAULI-KRIYA"), QStringLiteral("UDDHIYANA BANDHA")}) {
+        f.tapExercise(name);
+        QVERIFY2(w.TxtNrExec->isVisible(), qPrintable(name));
+        QVERIFY(w.TxtMins->isHidden());
+        QTest::keyClick(w.SpinBox1, Qt::Key_Up);
+        Fixture::click(w.SbSetEditorValue);
+        QCOMPARE(f.detail(name), QStringLiteral("0 / 1"));
+    }
+    f.tapExercise(QStringLiteral("TALASANA"));
+    QVERIFY(w.TxtMins->isVisible());
+    QVERIFY(w.TxtNrExec->isHidden());
+}
+
+void TestTapasProgramme::alarmRecordsTheCountdown()
+{
+    Fixture f;
+    f.write("user.data", "[Current]\r\nTapas=Yoga\r\n" + twoProgrammes.mid(twoProgrammes.indexOf("[TapasName")));
+    f.open();
+    TMainForm &w = f.w();
+    QCOMPARE(f.detail(QStringLiteral("PADAHASTASANA")), QStringLiteral("0 / 15 min"));
+    f.openSession(QStringLiteral("PADAHASTASANA"));
+    Fixture::click(w.SpeedButton3);
+    Fixture::clickTimes(w.SpeedButton6, 30);
+    Fixture::click(w.TxtBtnStartStop);
+    for (int second = 0; second < 45; ++second)
+        Fixture::elapse(w.CronometerTimer);
+    // A pause does not count.
+    Fixture::click(w.TxtBtnStartStop);
+    Fixture::click(w.TxtBtnStartStop);
+    for (int second = 0; second < 45; ++second)
+        Fixture::elapse(w.CronometerTimer);
+    QCOMPARE(w.TxtCrono->text(), QStringLiteral("00:00:00"));
+    QVERIFY(!QFile::exists(f.path("journal.csv")));
+
+    Fixture::elapse(w.CronometerTimer); // the alarm begins
+    QVERIFY(w.InversePicTimer->Enabled());
+    const QList<Practice> today = f.journal().ReadDay(yoga, QDate::currentDate());
+    QCOMPARE(today.size(), 1);
+    QCOMPARE(today.at(0).exercise, QStringLiteral("PADAHASTASANA"));
+    QCOMPARE(today.at(0).unit, PracticeUnit::Minutes);
+    QCOMPARE(today.at(0).amount, qint64(90));
+    QVERIFY(f.read("journal.csv").contains(",Yoga,PADAHASTASANA,1.5,min\r\n"));
+    QVERIFY(qAbs(today.at(0).at.secsTo(QDateTime::currentDateTime())) < 60);
+    QCOMPARE(f.detail(QStringLiteral("PADAHASTASANA")), QStringLiteral("1 / 15 min"));
+
+    // The alarm's ticks and ending the execution record nothing more.
+    Fixture::elapse(w.InversePicTimer);
+    Fixture::click(w.Text96);
+    QCOMPARE(f.journal().ReadDay(yoga, QDate::currentDate()).size(), 1);
+}
+
+void TestTapasProgramme::countdownEndedBeforeTheAlarmRecordsNothing()
+{
+    Fixture f;
+    f.open();
+    TMainForm &w = f.w();
+    f.openSession(QStringLiteral("TALASANA"));
+    Fixture::clickTimes(w.SpeedButton6, 3);
+    Fixture::click(w.TxtBtnStartStop);
+    Fixture::elapse(w.CronometerTimer);
+    Fixture::click(w.Text96);
+    // Chosen again: what was counted down before is no part of the next countdown.
+    f.openSession(QStringLiteral("VIRASANA"));
+    Fixture::clickTimes(w.SpeedButton6, 2);
+    Fixture::click(w.TxtBtnStartStop);
+    for (int second = 0; second < 3; ++second)
+        Fixture::elapse(w.CronometerTimer);
+    const QList<Practice> practices = f.journal().ReadProgramme(QString());
+    QCOMPARE(practices.size(), 1);
+    QCOMPARE(practices.at(0).exercise, QStringLiteral("VIRASANA"));
+    QCOMPARE(practices.at(0).amount, qint64(2));
+}
+
+void TestTapasProgramme::leavingACountedSessionRecordsIt_data()
+{
+    // Steps: "+" right arrow, "-" left arrow, "r" reset by a double click.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<qint64>("recorded");
+    QTest::newRow("ended with its button") << "+++" << "end" << qint64(3);
+    QTest::newRow("left with the back key") << "++" << "back" << qint64(2);
+    QTest::newRow("window closed") << "+++++" << "close" << qint64(5);
+    QTest::newRow("nothing counted") << "" << "end" << qint64(0);
+    QTest::newRow("counted and undone") << "++--" << "end" << qint64(0);
+    QTest::newRow("left arrow at zero takes nothing back") << "-++" << "end" << qint64(2);
+    QTest::newRow("a reset undoes nothing") << "+++r++" << "end" << qint64(5);
+}
+
+void TestTapasProgramme::leavingACountedSessionRecordsIt()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, leave);
+    QFETCH(qint64, recorded);
+    Fixture f;
+    f.write("user.data", "[Current]\r\nContor=0\r\nTapas=Yoga\r\n"
+                         + twoProgrammes.mid(twoProgrammes.indexOf("[TapasName")));
+    f.open();
+    TMainForm &w = f.w();
+    f.openSession(QStringLiteral("NAULI-KRIYA"));
+    for (const QChar step : steps) {
+        if (step == QLatin1Char('r'))
+            QTest::mouseDClick(w.Text4, Qt::LeftButton);
+        else
+            Fixture::click(step == QLatin1Char('+') ? w.SbIncCounter : w.SbDecCounter);
+    }
+    if (leave == QLatin1String("end"))
+        Fixture::click(w.Text96);
+    else if (leave == QLatin1String("back"))
+        QTest::keyClick(&w, Qt::Key_Back);
+    else
+        f.window.reset();
+    if (f.window)
+        QCOMPARE(w.TabControl1->currentWidget(), w.StartScreenTab);
+
+    const QList<Practice> today = f.journal().ReadDay(yoga, QDate::currentDate());
+    QCOMPARE(today.size(), recorded > 0 ? 1 : 0);
+    if (recorded > 0) {
+        QCOMPARE(today.at(0).exercise, QStringLiteral("NAULI-KRIYA"));
+        QCOMPARE(today.at(0).unit, PracticeUnit::Repetitions);
+        QCOMPARE(today.at(0).amount, recorded);
+        if (f.window)
+            QCOMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), QStringLiteral("%1 / 30").arg(recorded));
+    }
+}
+
+void TestTapasProgramme::detailTexts_data()
+{
+    QTest::addColumn<QByteArray>("journal");
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<QString>("repetitions");
+    QTest::newRow("no journal") << QByteArray() << "0 / 15 min" << "0 / 30";
+    const QByteArray today = dayText(0);
+    QTest::newRow("today's lines added up")
+        << QByteArray(today + "T06:00:00,Yoga,PADAHASTASANA,3.5,min\r\n" + today
+                      + "T18:00:00,Yoga,PADAHASTASANA,3.5,min\r\n" + today + "T06:30:00,Yoga,NAULI-KRIYA,12,rep\r\n")
+        << "7 / 15 min" << "12 / 30";
+    QTest::newRow("other days and programmes left out")
+        << QByteArray(dayText(-1) + "T06:00:00,Yoga,PADAHASTASANA,10,min\r\n" + today
+                      + "T06:00:00,Pranayama,PADAHASTASANA,5,min\r\n" + today + "T06:00:00,Yoga,NAULI-KRIYA,4,min\r\n")
+        << "0 / 15 min" << "0 / 30";
+    QTest::newRow("unreadable lines skipped")
+        << QByteArray("garbage\r\n" + today + "T06:00:00,Yoga,PADAHASTASANA,x,min\r\n" + today
+                      + "T06:00:00,Yoga,\"PADAHA\r\n" + today + "T06:00:00,Yoga,PADAHASTASANA,2,min\r\n" + today
+                      + "T06:00:00,Yoga,NAULI-KRIYA,3,r")
+        << "2 / 15 min" << "0 / 30";
+}
+
+void TestTapasProgramme::detailTexts()
+{
+    QFETCH(QByteArray, journal);
+    QFETCH(QString, minutes);
+    QFETCH(QString, repetitions);
+    Fixture f;
+    f.write("user.data", "[Current]\r\nTapas=Yoga\r\n" + twoProgrammes.mid(twoProgrammes.indexOf("[TapasName")));
+    if (!journal.isEmpty())
+        f.write("journal.csv", journal);
+    f.open();
+    QCOMPARE(f.detail(QStringLiteral("PADAHASTASANA")), minutes);
+    QCOMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), repetitions);
+    QVERIFY(f.detail(QStringLiteral("TALASANA")).isEmpty());
+}
+
+void TestTapasProgramme::headerShowsTheDayOfTheProgramme()
+{
+    const QDate start = QDate::currentDate().addDays(-11);
+    const auto date = [](QDate day) { return day.toString(QStringLiteral("dd.MM.yyyy")).toUtf8(); };
+    Fixture f;
+    f.write("user.data", "[Current]\r\nTapas=Yoga\r\n[TapasName___Yoga]\r\nStartDate=" + date(start)
+                             + "\r\nEndDate=" + date(start.addDays(40)) + "\r\n");
+    // Two lines on one day, a day of another programme, a day before the start.
+    f.write("journal.csv", dayText(-11) + "T06:00:00,Yoga,TALASANA,5,min\r\n" + dayText(-5)
+                               + "T06:00:00,Yoga,TALASANA,5,min\r\n" + dayText(-5)
+                               + "T19:00:00,Yoga,VIRASANA,5,min\r\n" + dayText(-3)
+                               + "T06:00:00,Altul,TALASANA,5,min\r\n" + dayText(-20)
+                               + "T06:00:00,Yoga,TALASANA,5,min\r\n");
+    f.open();
+    TMainForm &w = f.w();
+    QCOMPARE(w.LbTapasProgress->text(), QStringLiteral("Ziua 12 din 40\n2 zile practicate"));
+    Fixture::click(w.SbChangeTapas);
+    QVERIFY(w.LbTapasProgress->isVisible());
+    Fixture::click(w.SbChangeTapas);
+
+    // Today's practice is a day more.
+    f.openSession(QStringLiteral("UDDHIYANA BANDHA"));
+    Fixture::click(w.SbIncCounter);
+    Fixture::click(w.Text96);
+    QCOMPARE(w.LbTapasProgress->text(), QStringLiteral("Ziua 12 din 40\n3 zile practicate"));
+}
+
+QTEST_MAIN(TestTapasProgramme)
+#include "tst_tapas_programme.moc"
