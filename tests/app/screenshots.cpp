@@ -77,6 +77,7 @@ bool prepareProgramme(const QDir &data)
                      + yesterday + ",Tapasul de primăvară,PADAHASTASANA,15,min\r\n"
                      + now + ",Tapasul de primăvară,PADAHASTASANA,7,min\r\n"
                      + now + ",Tapasul de primăvară,NAULI-KRIYA,12,rep\r\n"
+                     + now + ",Tapasul de primăvară,VIRASANA,5,min\r\n"
                      + now + ",Tapasul de primăvară,UDDHIYANA BANDHA,20,rep\r\n");
 }
 
