@@ -301,7 +301,10 @@ void TestLayout::exerciseItemsStartUnset()
     QListWidget *list = m_form->ListBox1;
     for (int i = 0; i < list->count(); ++i) {
         const QListWidgetItem *item = list->item(i);
-        QCOMPARE(Tag(item), 0);
+        // Only the kind digit: 1 for the two exercises of the counter.
+        const bool counted = item->text().startsWith(QLatin1String("NAULI-KRIYA"))
+            || item->text().startsWith(QLatin1String("UDDHIYANA BANDHA"));
+        QCOMPARE(Tag(item), counted ? 1 : 0);
         QCOMPARE(item->data(DetailTextRole).toString(), QString());
         QCOMPARE(item->data(AccessoryRole).toInt(), int(aNone));
         QCOMPARE(list->visualItemRect(item).height(), 40);
@@ -462,7 +465,8 @@ void TestLayout::inputs()
 
     QVERIFY(m_form->TimeEdit->isHidden());
     QCOMPARE(m_form->TimeEdit->displayFormat(), QStringLiteral("HH:mm:ss"));
-    QVERIFY(m_form->Layout12->isHidden());
+    // The name row shows with the programme panel.
+    QVERIFY(!m_form->Layout12->isHidden());
     QVERIFY(m_form->TxtNoTapas->isHidden());
     QVERIFY(m_form->PopupTapasList->windowFlags().testFlag(Qt::Popup));
     QVERIFY(m_form->Chart1->isHidden());
