@@ -1,11 +1,13 @@
 #include "tapas/IniEncoding.h"
 
+#include <QHash>
 #include <QStringDecoder>
 
 namespace {
 
 // Windows-1250 from 0x80 up; the five unassigned bytes map to the C1 controls
-// of the same value, as Windows itself converts them.
+// of the same value, as Windows itself converts them, so every byte has a
+// character and every such character its byte.
 constexpr char16_t cp1250High[128] = {
     0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
     0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
@@ -25,7 +27,7 @@ constexpr char16_t cp1250High[128] = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-QString fromWindows1250(const QByteArray &bytes)
+QString fromWindows1250(QByteArrayView bytes)
 {
     QString text;
     text.reserve(bytes.size());
@@ -36,25 +38,256 @@ QString fromWindows1250(const QByteArray &bytes)
     return text;
 }
 
-QString decodeWith(QStringConverter::Encoding encoding, const QByteArray &bytes)
+std::optional<QByteArray> toWindows1250(const QString &text)
 {
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-    return decoder.decode(bytes);
+    static const QHash<char16_t, char> codes = [] {
+        QHash<char16_t, char> map;
+        for (int i = 0; i < 128; ++i)
+            map.insert(cp1250High[i], char(0x80 + i));
+        return map;
+    }();
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            bytes += char(c.unicode());
+            continue;
+        }
+        const auto found = codes.constFind(c.unicode());
+        if (found == codes.constEnd())
+            return std::nullopt;
+        bytes += *found;
+    }
+    return bytes;
+}
+
+bool hasLoneSurrogate(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+// UTF-16 is read and written unit by unit, without validation: a lone
+// surrogate another program put in a name stays that very unit, so the name
+// still matches and survives every write.
+QByteArray toUtf16(const QString &text, bool bigEndian)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+QString textWithoutEnd(QString text, IniLineEnd end)
+{
+    text.chop(end == IniLineEnd::CrLf ? 2 : end == IniLineEnd::Lf ? 1 : 0);
+    return text;
+}
+
+IniLineEnd endOf(const QString &lineWithEnd)
+{
+    if (!lineWithEnd.endsWith(QLatin1Char('\n')))
+        return IniLineEnd::None;
+    return lineWithEnd.endsWith(QLatin1String("\r\n")) ? IniLineEnd::CrLf : IniLineEnd::Lf;
+}
+
+IniDecodedFile decodeUtf16(const QByteArray &bytes, bool bigEndian)
+{
+    IniDecodedFile file;
+    file.bom = bytes.left(2);
+    file.encoding = bigEndian ? IniEncoding::Utf16BE : IniEncoding::Utf16LE;
+    // A dangling odd byte is half a character, no text: it is left out, or
+    // every unit written after it would be read shifted by one byte.
+    const qsizetype units = (bytes.size() - 2) / 2;
+    qsizetype start = 0;
+    QString line;
+    for (qsizetype i = 0; i < units; ++i) {
+        const auto first = static_cast<unsigned char>(bytes.at(2 + 2 * i));
+        const auto second = static_cast<unsigned char>(bytes.at(3 + 2 * i));
+        const char16_t unit = bigEndian ? char16_t(first << 8 | second) : char16_t(second << 8 | first);
+        line += QChar(unit);
+        if (unit != u'\n' && i + 1 < units)
+            continue;
+        const IniLineEnd end = endOf(line);
+        file.lines.push_back({bytes.mid(2 + 2 * start, 2 * (i + 1 - start)), textWithoutEnd(line, end), end});
+        line.clear();
+        start = i + 1;
+    }
+    return file;
+}
+
+// How odd a reading of a line looks, counted only where a character outside
+// ASCII takes part: a lower-case letter followed by a capital, letters of two
+// scripts side by side, a symbol wedged between two letters, a C1 control.
+// Real text has almost none of these; the wrong reading of a line has them
+// all over ("Meditație" read as Windows-1250 is "MeditaČ›ie", and the
+// Windows-1250 "ÎŞI", whose bytes happen to be valid UTF-8, reads there as
+// "ΪI").
+int oddities(const QString &text)
+{
+    const auto nonAscii = [](QChar c) { return c.unicode() >= 0x80; };
+    const auto hasScript = [](QChar c) { return c.script() != QChar::Script_Common && c.script() != QChar::Script_Inherited; };
+    int count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() >= 0x80 && c.unicode() < 0xA0)
+            ++count;
+        if (i == 0)
+            continue;
+        const QChar before = text.at(i - 1);
+        if (!nonAscii(before) && !nonAscii(c))
+            continue;
+        if (before.isLetter() && c.isLetter()) {
+            if (before.isLower() && c.isUpper())
+                ++count;
+            if (hasScript(before) && hasScript(c) && before.script() != c.script())
+                ++count;
+        }
+        if (i + 1 < text.size() && nonAscii(c) && !c.isLetterOrNumber() && !c.isSpace() && !c.isMark()
+            && before.isLetter() && text.at(i + 1).isLetter())
+            ++count;
+    }
+    return count;
+}
+
+enum class Reading { Ascii, Utf8, Windows1250 };
+
+struct LineReading
+{
+    Reading reading;
+    bool certain; // not a judgement call between two clean readings
+    QString text;
+    QString other; // the Windows-1250 reading while the choice is open
+};
+
+LineReading readLine(QByteArrayView body, bool utf8Declared)
+{
+    bool ascii = true;
+    for (const char byte : body)
+        ascii = ascii && static_cast<unsigned char>(byte) < 0x80;
+    if (ascii)
+        return {Reading::Ascii, true, QString::fromLatin1(body), {}};
+
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString asUtf8 = utf8.decode(body);
+    QString asWindows1250 = fromWindows1250(body);
+    if (utf8.hasError())
+        return {Reading::Windows1250, true, asWindows1250, {}};
+    if (utf8Declared)
+        return {Reading::Utf8, true, asUtf8, {}};
+    const int utf8Odd = oddities(asUtf8);
+    const int windows1250Odd = oddities(asWindows1250);
+    if (utf8Odd > windows1250Odd)
+        return {Reading::Windows1250, true, asWindows1250, {}};
+    return {Reading::Utf8, utf8Odd < windows1250Odd, asUtf8, asWindows1250};
+}
+
+IniDecodedFile decodeBytes(const QByteArray &bytes)
+{
+    IniDecodedFile file;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        file.bom = bytes.left(3);
+    const bool utf8Declared = !file.bom.isEmpty();
+
+    std::vector<LineReading> readings;
+    qsizetype start = file.bom.size();
+    while (start < bytes.size()) {
+        const qsizetype lf = bytes.indexOf('\n', start);
+        const qsizetype next = lf < 0 ? bytes.size() : lf + 1;
+        const QByteArray lineBytes = bytes.mid(start, next - start);
+        IniLineEnd end = IniLineEnd::None;
+        if (lf >= 0)
+            end = lineBytes.endsWith("\r\n") ? IniLineEnd::CrLf : IniLineEnd::Lf;
+        const qsizetype endSize = end == IniLineEnd::CrLf ? 2 : end == IniLineEnd::Lf ? 1 : 0;
+        readings.push_back(readLine(QByteArrayView(lineBytes).chopped(endSize), utf8Declared));
+        file.lines.push_back({lineBytes, QString(), end});
+        start = next;
+    }
+
+    // A line both readings leave clean ("ÎNCEPUT" is "ĂŽNCEPUT" in
+    // Windows-1250) goes with the file: Windows-1250 when other lines can only
+    // be that and none is plainly UTF-8, UTF-8 otherwise.
+    bool sureWindows1250 = false;
+    bool sureUtf8 = false;
+    for (const LineReading &line : readings) {
+        sureWindows1250 = sureWindows1250 || (line.reading == Reading::Windows1250 && line.certain);
+        sureUtf8 = sureUtf8 || (line.reading == Reading::Utf8 && line.certain);
+    }
+    const bool tiesAreWindows1250 = sureWindows1250 && !sureUtf8;
+    bool anyUtf8 = false;
+    bool anyWindows1250 = false;
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        LineReading &line = readings[i];
+        if (!line.certain && tiesAreWindows1250) {
+            line.reading = Reading::Windows1250;
+            line.text = line.other;
+        }
+        anyUtf8 = anyUtf8 || line.reading == Reading::Utf8;
+        anyWindows1250 = anyWindows1250 || line.reading == Reading::Windows1250;
+        file.lines[i].text = line.text;
+    }
+    // Only a file read as Windows-1250 throughout is written on in it; a
+    // plain ASCII file may as well be ours, and stays UTF-8.
+    file.encoding = anyWindows1250 && !anyUtf8 && !utf8Declared ? IniEncoding::Windows1250 : IniEncoding::Utf8;
+    return file;
 }
 
 } // namespace
 
-QString decodeIniBytes(const QByteArray &bytes)
+IniDecodedFile decodeIniFile(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xFF\xFE"))
-        return decodeWith(QStringConverter::Utf16LE, bytes.mid(2));
+        return decodeUtf16(bytes, false);
     if (bytes.startsWith("\xFE\xFF"))
-        return decodeWith(QStringConverter::Utf16BE, bytes.mid(2));
+        return decodeUtf16(bytes, true);
+    return decodeBytes(bytes);
+}
 
-    const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = utf8.decode(body);
-    if (!utf8.hasError())
-        return text;
-    return fromWindows1250(body);
+std::optional<QByteArray> encodeIniText(const QString &text, IniEncoding encoding)
+{
+    switch (encoding) {
+    case IniEncoding::Utf16LE:
+        return toUtf16(text, false);
+    case IniEncoding::Utf16BE:
+        return toUtf16(text, true);
+    case IniEncoding::Windows1250:
+        return toWindows1250(text);
+    case IniEncoding::Utf8:
+        break;
+    }
+    if (hasLoneSurrogate(text))
+        return std::nullopt;
+    return text.toUtf8();
+}
+
+QString iniLineEndText(IniLineEnd end)
+{
+    switch (end) {
+    case IniLineEnd::None:
+        break;
+    case IniLineEnd::Lf:
+        return QStringLiteral("\n");
+    case IniLineEnd::CrLf:
+        return QStringLiteral("\r\n");
+    }
+    return QString();
+}
+
+QString decodeIniBytes(const QByteArray &bytes)
+{
+    QString text;
+    for (const IniFileLine &line : decodeIniFile(bytes).lines)
+        text += line.text + iniLineEndText(line.end);
+    return text;
 }

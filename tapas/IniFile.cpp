@@ -1,7 +1,6 @@
 #include "tapas/IniFile.h"
 
 #include "app/AppError.h"
-#include "tapas/IniEncoding.h"
 #include "tapas/IniText.h"
 
 #include <QDir>
@@ -21,7 +20,7 @@ IniText readText(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return IniText();
-    return IniText(decodeIniBytes(file.readAll()));
+    return IniText::fromBytes(file.readAll());
 }
 
 // Decimal, or hexadecimal after "0x"; a hexadecimal text is the 32 bits
@@ -88,7 +87,7 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
         // An existing file that cannot be read must not be replaced by one key.
         if (!current.open(QIODevice::ReadOnly))
             throw refused();
-        text = IniText(decodeIniBytes(current.readAll()));
+        text = IniText::fromBytes(current.readAll());
     }
     text.setValue(section, key, value);
 
@@ -96,7 +95,7 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
     // a crash mid-write leaves the old file whole.
     QSaveFile file(m_fileName);
     file.setDirectWriteFallback(false);
-    const QByteArray bytes = text.toString().toUtf8();
+    const QByteArray bytes = text.toBytes();
     // flush() is checked on its own: commit() renames over the old file even
     // when the buffered bytes could not all be written.
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())

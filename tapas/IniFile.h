@@ -5,8 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-// The user data file: INI text laid out as the Windows profile-string functions
-// keep it. Every write goes to disk at once and replaces the file atomically;
+// The user data file: INI text laid out and matched as the Windows
+// profile-string functions keep it (see IniText.h), in the file's own
+// encoding (see IniEncoding.h). Every write goes to disk at once and replaces the file atomically;
 // a refused write throws AppError("Unable to write to <full path>").
 class IniFile
 {

@@ -4,7 +4,7 @@ namespace {
 
 const QString escapeMark = QStringLiteral("\\:");
 
-struct Line
+struct ParsedLine
 {
     enum Kind { Other, Header, Entry };
     Kind kind = Other;
@@ -25,22 +25,47 @@ int firstNonBlank(const QString &text)
     return i;
 }
 
+QStringView withoutBlanks(QStringView name)
+{
+    while (!name.isEmpty() && isBlank(name.front()))
+        name = name.mid(1);
+    while (!name.isEmpty() && isBlank(name.back()))
+        name.chop(1);
+    return name;
+}
+
+// Only ASCII letters fold, as the profile-string functions fold them here;
+// blanks around a name do not count, a no-break space does.
+bool sameName(QStringView stored, QStringView wanted)
+{
+    stored = withoutBlanks(stored);
+    wanted = withoutBlanks(wanted);
+    if (stored.size() != wanted.size())
+        return false;
+    const auto fold = [](QChar c) {
+        return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() + ('a' - 'A')) : c;
+    };
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        if (fold(stored.at(i)) != fold(wanted.at(i)))
+            return false;
+    }
+    return true;
+}
+
 bool hasLineBreak(const QString &text)
 {
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
 }
 
-Line classify(const QString &line)
+ParsedLine classify(const QString &line)
 {
     const int first = firstNonBlank(line);
     const QChar lead = first < line.size() ? line.at(first) : QChar();
     if (lead == QLatin1Char('[')) {
-        // Up to the last ']', so a name may hold ']' itself; blanks inside the
-        // brackets belong to the name, or a programme name ending in a blank
-        // would never be found again and be added anew on every write.
+        // Up to the last ']', so a name may hold ']' itself.
         const int close = line.lastIndexOf(QLatin1Char(']'));
         if (close > first)
-            return {Line::Header, line.mid(first + 1, close - first - 1)};
+            return {ParsedLine::Header, line.mid(first + 1, close - first - 1)};
         return {};
     }
     if (lead == QLatin1Char(';'))
@@ -48,7 +73,7 @@ Line classify(const QString &line)
     const int equals = line.indexOf(QLatin1Char('='));
     if (equals < 0)
         return {};
-    return {Line::Entry, line.left(equals), equals + 1};
+    return {ParsedLine::Entry, line.left(equals), equals + 1};
 }
 
 QString escaped(const QString &value)
@@ -100,22 +125,38 @@ QString unescaped(const QString &stored)
 } // namespace
 
 IniText::IniText(const QString &text)
-    : m_lines(text.split(QLatin1Char('\n')))
 {
-    if (m_lines.last().isEmpty())
-        m_lines.removeLast();
-    for (QString &line : m_lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype lf = text.indexOf(QLatin1Char('\n'), start);
+        const qsizetype next = lf < 0 ? text.size() : lf + 1;
+        QString line = text.mid(start, next - start);
+        IniLineEnd end = IniLineEnd::None;
+        if (lf >= 0)
+            end = line.endsWith(QLatin1String("\r\n")) ? IniLineEnd::CrLf : IniLineEnd::Lf;
+        line.chop(iniLineEndText(end).size());
+        m_lines.push_back({line, QByteArray(), end});
+        start = next;
     }
+}
+
+IniText IniText::fromBytes(const QByteArray &bytes)
+{
+    IniDecodedFile file = decodeIniFile(bytes);
+    IniText text;
+    text.m_bom = file.bom;
+    text.m_encoding = file.encoding;
+    for (IniFileLine &line : file.lines)
+        text.m_lines.push_back({std::move(line.text), std::move(line.bytes), line.end});
+    return text;
 }
 
 QStringList IniText::sections() const
 {
     QStringList names;
-    for (const QString &line : m_lines) {
-        const Line parsed = classify(line);
-        if (parsed.kind == Line::Header)
+    for (const Line &line : m_lines) {
+        const ParsedLine parsed = classify(line.text);
+        if (parsed.kind == ParsedLine::Header)
             names += parsed.name;
     }
     return names;
@@ -126,43 +167,89 @@ std::optional<QString> IniText::value(const QString &section, const QString &key
     const int index = findEntry(section, key);
     if (index < 0)
         return std::nullopt;
-    const QString &line = m_lines.at(index);
+    const QString &line = m_lines.at(index).text;
     return unescaped(line.mid(classify(line).valueStart));
 }
 
 void IniText::setValue(const QString &section, const QString &key, const QString &value)
 {
-    const QString entry = key + QLatin1Char('=') + escaped(value);
     const int existing = findEntry(section, key);
     if (existing >= 0) {
-        m_lines[existing] = entry;
+        Line &line = m_lines[existing];
+        line.text = line.text.left(classify(line.text).valueStart) + escaped(value);
+        line.bytes.clear();
         return;
     }
+    const QString entry = key + QLatin1Char('=') + escaped(value);
     const int header = findSection(section);
     if (header < 0) {
-        m_lines += QLatin1Char('[') + section + QLatin1Char(']');
-        m_lines += entry;
+        insertLine(int(m_lines.size()), QLatin1Char('[') + section + QLatin1Char(']'));
+        insertLine(int(m_lines.size()), entry);
         return;
     }
     // After the section's last non-blank line: blank lines before the next
     // header stay where they are.
     int insertAt = header + 1;
-    for (int i = header + 1; i < m_lines.size(); ++i) {
-        const QString &line = m_lines.at(i);
-        if (classify(line).kind == Line::Header)
+    for (int i = header + 1; i < int(m_lines.size()); ++i) {
+        const QString &line = m_lines.at(i).text;
+        if (classify(line).kind == ParsedLine::Header)
             break;
         if (firstNonBlank(line) < line.size())
             insertAt = i + 1;
     }
-    m_lines.insert(insertAt, entry);
+    insertLine(insertAt, entry);
+}
+
+void IniText::insertLine(int index, const QString &text)
+{
+    IniLineEnd end = IniLineEnd::CrLf;
+    for (const Line &line : m_lines) {
+        if (line.end != IniLineEnd::None) {
+            end = line.end;
+            break;
+        }
+    }
+    // A last line without a line end gets one before anything follows it.
+    if (index > 0 && m_lines[index - 1].end == IniLineEnd::None) {
+        Line &before = m_lines[index - 1];
+        before.end = end;
+        if (!before.bytes.isEmpty())
+            before.bytes += *encodeIniText(iniLineEndText(end), m_encoding);
+    }
+    m_lines.insert(m_lines.begin() + index, Line {text, QByteArray(), end});
 }
 
 QString IniText::toString() const
 {
     QString text;
-    for (const QString &line : m_lines)
-        text += line + QLatin1String("\r\n");
+    for (const Line &line : m_lines)
+        text += line.text + iniLineEndText(line.end);
     return text;
+}
+
+QByteArray IniText::toBytes() const
+{
+    if (const auto bytes = encoded(m_encoding))
+        return *bytes;
+    return *encoded(IniEncoding::Utf16LE);
+}
+
+std::optional<QByteArray> IniText::encoded(IniEncoding encoding) const
+{
+    // In another encoding than the file's own, every line is written anew.
+    const bool keepBytes = encoding == m_encoding;
+    QByteArray out = keepBytes ? m_bom : QByteArray("\xFF\xFE");
+    for (const Line &line : m_lines) {
+        if (keepBytes && !line.bytes.isEmpty()) {
+            out += line.bytes;
+            continue;
+        }
+        const auto bytes = encodeIniText(line.text + iniLineEndText(line.end), encoding);
+        if (!bytes)
+            return std::nullopt;
+        out += *bytes;
+    }
+    return out;
 }
 
 bool IniText::isStorableSection(const QString &section)
@@ -180,12 +267,14 @@ bool IniText::isStorableKey(const QString &key)
 
 int IniText::findEntry(const QString &section, const QString &key) const
 {
-    bool inSection = false;
-    for (int i = 0; i < m_lines.size(); ++i) {
-        const Line parsed = classify(m_lines.at(i));
-        if (parsed.kind == Line::Header)
-            inSection = parsed.name == section;
-        else if (inSection && parsed.kind == Line::Entry && parsed.name == key)
+    const int header = findSection(section);
+    if (header < 0)
+        return -1;
+    for (int i = header + 1; i < int(m_lines.size()); ++i) {
+        const ParsedLine parsed = classify(m_lines.at(i).text);
+        if (parsed.kind == ParsedLine::Header)
+            break;
+        if (parsed.kind == ParsedLine::Entry && sameName(parsed.name, key))
             return i;
     }
     return -1;
@@ -193,9 +282,9 @@ int IniText::findEntry(const QString &section, const QString &key) const
 
 int IniText::findSection(const QString &section) const
 {
-    for (int i = 0; i < m_lines.size(); ++i) {
-        const Line parsed = classify(m_lines.at(i));
-        if (parsed.kind == Line::Header && parsed.name == section)
+    for (int i = 0; i < int(m_lines.size()); ++i) {
+        const ParsedLine parsed = classify(m_lines.at(i).text);
+        if (parsed.kind == ParsedLine::Header && sameName(parsed.name, section))
             return i;
     }
     return -1;

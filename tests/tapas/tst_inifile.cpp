@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -26,6 +25,8 @@ namespace {
 const QString current = QStringLiteral("Current");
 const QString autumnHeader = QStringLiteral("TapasName___Toamnă");
 const QString autumnAsanas = QStringLiteral("TapasAsanas_Toamnă");
+// Half of a surrogate pair, as another program may leave one in a name.
+const QString loneSurrogate(QChar(0xDC00));
 
 QByteArray readBytes(const QString &path)
 {
@@ -50,21 +51,54 @@ RegionalSettings romanian()
     return RegionalSettings(QLocale(QLocale::Romanian, QLocale::Romania));
 }
 
-// What every sample file holds, whatever its encoding and line ends.
-void checkSample(const IniFile &ini, qint32 count)
+QByteArray utf16(const QString &text, bool bigEndian = false)
 {
-    QCOMPARE(ini.ReadSections(), QStringList({current, autumnHeader, autumnAsanas}));
-    QCOMPARE(ini.ReadInteger(current, QStringLiteral("Contor"), -1), count);
-    QCOMPARE(ini.ReadTime(current, QStringLiteral("Cronometer"), -1), DateTimeValue::fromTime(QTime(0, 5, 30)));
-    QCOMPARE(ini.ReadDate(autumnHeader, QStringLiteral("StartDate"), -1), DateTimeValue::fromDate(QDate(2023, 9, 1)));
-    QCOMPARE(ini.ReadDate(autumnHeader, QStringLiteral("EndDate"), -1), DateTimeValue::fromDate(QDate(2023, 10, 10)));
-    QCOMPARE(ini.ReadString(autumnHeader, QStringLiteral("Details"), QString()),
-             QStringLiteral("Practică zilnică în C:\\Yoga\\new"));
-    QCOMPARE(ini.ReadInteger(autumnAsanas, QStringLiteral("NAULI-KRIYA   "), -1), 15);
-    QVERIFY(!ini.ValueExists(autumnAsanas, QStringLiteral("NAULI-KRIYA")));
-    QCOMPARE(ini.ReadInteger(autumnAsanas, QStringLiteral("LAYA YOGA - Dhumavati\u00A0"), -1), 20);
-    QVERIFY(!ini.ValueExists(autumnAsanas, QStringLiteral("LAYA YOGA - Dhumavati")));
-    QCOMPARE(ini.ReadInteger(autumnAsanas, QStringLiteral("LAYA YOGA - Kali"), -1), 31);
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+QString copyOfSample(const QTemporaryDir &dir, const QString &sample)
+{
+    const QString source = QFINDTESTDATA("../data/ini/" + sample);
+    const QString path = dir.filePath(QStringLiteral("user.data"));
+    if (source.isEmpty() || !QFile::copy(source, path))
+        return QString();
+    return path;
+}
+
+// Rows of {section, key, value}, or {section, key} for a key that must be missing.
+using Reads = QList<QStringList>;
+
+void checkReads(const IniFile &ini, const Reads &reads)
+{
+    for (const QStringList &read : reads) {
+        if (read.size() == 2)
+            QVERIFY2(!ini.ValueExists(read[0], read[1]), qPrintable(read.join(QLatin1Char('|'))));
+        else
+            QCOMPARE(ini.ReadString(read[0], read[1], QStringLiteral("(missing)")), read[2]);
+    }
+}
+
+// What every copy of the sample holds, whatever its encoding and line ends.
+Reads sampleReads()
+{
+    return {
+        {current, QStringLiteral("Cronometer"), QStringLiteral("00:05:30")},
+        {autumnHeader, QStringLiteral("StartDate"), QStringLiteral("01.09.2023")},
+        {autumnHeader, QStringLiteral("Details"), QStringLiteral("Practică zilnică în C:\\Yoga\\new")},
+        {autumnAsanas, QStringLiteral("NAULI-KRIYA   "), QStringLiteral("15")},
+        {autumnAsanas, QStringLiteral("nauli-kriya"), QStringLiteral("15")},
+        {autumnAsanas, QStringLiteral("LAYA YOGA - Dhumavati\u00A0"), QStringLiteral("20")},
+        {autumnAsanas, QStringLiteral("LAYA YOGA - Dhumavati")},
+        {autumnAsanas, QStringLiteral("LAYA YOGA - Kali"), QStringLiteral("0x1F")},
+        {QStringLiteral("TapasAsanas_TOAMNĂ"), QStringLiteral("LAYA YOGA - Kali")},
+    };
 }
 
 #ifdef Q_OS_UNIX
@@ -100,8 +134,10 @@ class TestIniFile : public QObject
     Q_OBJECT
 
 private slots:
-    void readsAndRewritesFileInAnyEncoding_data();
-    void readsAndRewritesFileInAnyEncoding();
+    void readsAndRewritesFileAsItStands_data();
+    void readsAndRewritesFileAsItStands();
+    void fileTurnsUtf16WhenACharacterDoesNotFit_data();
+    void fileTurnsUtf16WhenACharacterDoesNotFit();
     void missingOrEmptyFileGivesDefaults_data();
     void missingOrEmptyFileGivesDefaults();
     void readsIntegers_data();
@@ -114,7 +150,7 @@ private slots:
     void unparseableDateOrTimeGivesDefault();
     void textsRoundTripOnOneLine_data();
     void textsRoundTripOnOneLine();
-    void namesMatchExactlyAsWritten();
+    void namesMatchAsTheProfileFunctionsDo();
     void unsafeNamesAreRefused_data();
     void unsafeNamesAreRefused();
     void writesKeepEveryOtherLine();
@@ -123,35 +159,191 @@ private slots:
     void killedWriterNeverLeavesTornFile();
 };
 
-void TestIniFile::readsAndRewritesFileInAnyEncoding_data()
+void TestIniFile::readsAndRewritesFileAsItStands_data()
 {
     QTest::addColumn<QString>("sample");
-    QTest::newRow("Windows-1250, CRLF, as Windows writes it") << QStringLiteral("windows-1250.ini");
-    QTest::newRow("UTF-16 LE with BOM") << QStringLiteral("utf16le-bom.ini");
-    QTest::newRow("UTF-16 BE with BOM") << QStringLiteral("utf16be-bom.ini");
-    QTest::newRow("UTF-8 with BOM, CRLF") << QStringLiteral("utf8-bom-crlf.ini");
-    QTest::newRow("UTF-8, LF") << QStringLiteral("utf8-lf.ini");
+    QTest::addColumn<QStringList>("sections");
+    QTest::addColumn<Reads>("reads");
+    QTest::addColumn<QStringList>("write"); // section, key, value
+    QTest::addColumn<QString>("before");    // null when the key is missing
+    QTest::addColumn<QByteArray>("oldBytes");
+    QTest::addColumn<QByteArray>("newBytes");
+
+    const QStringList sampleSections = {current, autumnHeader, autumnAsanas};
+    const QStringList contor13 = {current, QStringLiteral("Contor"), QStringLiteral("13")};
+    const QString twelve = QStringLiteral("12");
+    const QStringList prima = {autumnAsanas, QStringLiteral("LAYA YOGA - Prima Mantră"), QStringLiteral("10")};
+    const QString kali = QStringLiteral("LAYA YOGA - Kali=0x1F\r\n");
+    const QString primaLine = QStringLiteral("LAYA YOGA - Prima Mantră=10\r\n");
+
+    QTest::newRow("Windows-1250 as the profile functions write it")
+        << "windows-1250.ini" << sampleSections << sampleReads() << contor13 << twelve
+        << QByteArray("Contor=12\r\n") << QByteArray("Contor=13\r\n");
+    QTest::newRow("Windows-1250, a new key that fits")
+        << "windows-1250.ini" << sampleSections << sampleReads() << prima << QString()
+        << kali.toLatin1() << (kali.toLatin1() + "LAYA YOGA - Prima Mantr\xE3=10\r\n");
+    QTest::newRow("UTF-16 LE with BOM")
+        << "utf16le-bom.ini" << sampleSections << sampleReads() << contor13 << twelve
+        << utf16(QStringLiteral("Contor=12\r\n")) << utf16(QStringLiteral("Contor=13\r\n"));
+    QTest::newRow("UTF-16 LE with BOM, a new key")
+        << "utf16le-bom.ini" << sampleSections << sampleReads() << prima << QString()
+        << utf16(kali) << utf16(kali + primaLine);
+    QTest::newRow("UTF-16 BE with BOM stays big-endian")
+        << "utf16be-bom.ini" << sampleSections << sampleReads() << contor13 << twelve
+        << utf16(QStringLiteral("Contor=12\r\n"), true) << utf16(QStringLiteral("Contor=13\r\n"), true);
+    QTest::newRow("UTF-16 LE, a lone surrogate in a section name")
+        << "utf16le-lone-surrogate.ini" << QStringList({loneSurrogate, current})
+        << Reads({{loneSurrogate, QStringLiteral("Key"), QStringLiteral("1")}})
+        << QStringList({current, QStringLiteral("Contor"), QStringLiteral("3")}) << QStringLiteral("2")
+        << utf16(QStringLiteral("Contor=2\r\n")) << utf16(QStringLiteral("Contor=3\r\n"));
+    QTest::newRow("UTF-8 with BOM, CRLF")
+        << "utf8-bom-crlf.ini" << sampleSections << sampleReads() << contor13 << twelve
+        << QByteArray("Contor=12\r\n") << QByteArray("Contor=13\r\n");
+    QTest::newRow("UTF-8, LF")
+        << "utf8-lf.ini" << sampleSections << sampleReads() << contor13 << twelve
+        << QByteArray("Contor=12\n") << QByteArray("Contor=13\n");
+    QTest::newRow("UTF-8, LF, a new key ends in LF")
+        << "utf8-lf.ini" << sampleSections << sampleReads() << prima << QString()
+        << QByteArray("LAYA YOGA - Kali=0x1F\n") << QByteArray("LAYA YOGA - Kali=0x1F\nLAYA YOGA - Prima Mantră=10\n");
+
+    // Our UTF-8 file after the Windows program appended lines in its code
+    // page: every line is read in its own encoding, and UTF-8 is kept.
+    const QString meditation = QStringLiteral("TapasName___Meditație");
+    const Reads mixedReads = {
+        {meditation, QStringLiteral("Details"), QStringLiteral("Respirație profundă, intenții clare")},
+        {meditation, QStringLiteral("Titlu"), QStringLiteral("ÎNCEPUT")},
+        {meditation, QStringLiteral("Nota"), QStringLiteral("Învăţare")},
+        {meditation, QStringLiteral("Motto"), QStringLiteral("EL ÎŞI ALEGE CALEA")},
+        {QStringLiteral("TapasName___MeditaČ›ie"), QStringLiteral("Details")},
+    };
+    QTest::newRow("UTF-8 with Windows-1250 lines")
+        << "mixed-utf8-windows-1250.ini" << QStringList({meditation, current}) << mixedReads
+        << QStringList({current, QStringLiteral("Contor"), QStringLiteral("6")}) << QStringLiteral("5")
+        << QByteArray("Contor=5\r\n") << QByteArray("Contor=6\r\n");
+    QTest::newRow("UTF-8 with Windows-1250 lines, a changed line stays UTF-8")
+        << "mixed-utf8-windows-1250.ini" << QStringList({meditation, current}) << Reads(mixedReads.mid(1))
+        << QStringList({meditation, QStringLiteral("Details"), QStringLiteral("Respirație lentă")})
+        << QStringLiteral("Respirație profundă, intenții clare")
+        << QByteArray("Details=Respirație profundă, intenții clare\r\n") << QByteArray("Details=Respirație lentă\r\n");
+
+    // "ÎŞI" in Windows-1250 is CE AA 49, which is also valid UTF-8 ("ΪI").
+    QTest::newRow("Windows-1250 that looks like UTF-8")
+        << "windows-1250-utf8-lookalike.ini" << QStringList({autumnHeader, current})
+        << Reads({{current, QStringLiteral("Contor"), QStringLiteral("1")}})
+        << QStringList({autumnHeader, QStringLiteral("Details"), QStringLiteral("Toamnă târzie")})
+        << QStringLiteral("EL ÎŞI ALEGE CALEA")
+        << QByteArray("Details=EL \xCE\xAA" "I ALEGE CALEA\r\n") << QByteArray("Details=Toamn\xE3 t\xE2rzie\r\n");
+
+    QTest::newRow("no final line end, the last line changed")
+        << "no-final-newline.ini" << QStringList({current}) << Reads()
+        << QStringList({current, QStringLiteral("Contor"), QStringLiteral("4")}) << QStringLiteral("3")
+        << QByteArray("Contor=3") << QByteArray("Contor=4");
+    QTest::newRow("no final line end, a line added")
+        << "no-final-newline.ini" << QStringList({current})
+        << Reads({{current, QStringLiteral("Contor"), QStringLiteral("3")}})
+        << QStringList({current, QStringLiteral("Cronometer"), QStringLiteral("00:00:10")}) << QString()
+        << QByteArray("Contor=3") << QByteArray("Contor=3\r\nCronometer=00:00:10\r\n");
+
+    const QString summerAsanas = QStringLiteral("TapasAsanas_Vara");
+    const Reads looseReads = {
+        {QStringLiteral("CURRENT"), QStringLiteral("cronometer"), QStringLiteral("00:01:00")},
+        {summerAsanas, QStringLiteral("LAYA YOGA - Kali"), QStringLiteral("20")},
+        {summerAsanas, QStringLiteral("TALASANA\u00A0")},
+        {QStringLiteral("TapasAsanas_ Vara"), QStringLiteral("TALASANA")},
+    };
+    QTest::newRow("names in other case and with blanks")
+        << "names-case-and-blanks.ini" << QStringList({QStringLiteral(" current "), QStringLiteral("TAPASASANAS_Vara")})
+        << looseReads << QStringList({current, QStringLiteral("Contor"), QStringLiteral("6")}) << QStringLiteral(" 5")
+        << QByteArray(" contor = 5\r\n") << QByteArray(" contor =6\r\n");
+    QTest::newRow("an exercise key the profile functions wrote trimmed")
+        << "names-case-and-blanks.ini" << QStringList({QStringLiteral(" current "), QStringLiteral("TAPASASANAS_Vara")})
+        << looseReads << QStringList({summerAsanas, QStringLiteral("TALASANA   "), QStringLiteral("0")})
+        << QStringLiteral("15") << QByteArray("TALASANA=15\r\n") << QByteArray("TALASANA=0\r\n");
+
+    QTest::newRow("of two sections of one name the first counts")
+        << "duplicate-sections.ini"
+        << QStringList({current, QStringLiteral("TapasName___Vara"), QStringLiteral("current")})
+        << Reads({{current, QStringLiteral("Contor"), QStringLiteral("1")},
+                  {QStringLiteral("TapasName___Vara"), QStringLiteral("Details"), QStringLiteral("prima")}})
+        << QStringList({current, QStringLiteral("Cronometer"), QStringLiteral("00:00:30")}) << QString()
+        << QByteArray("Contor=1\r\n") << QByteArray("Contor=1\r\nCronometer=00:00:30\r\n");
 }
 
-void TestIniFile::readsAndRewritesFileInAnyEncoding()
+void TestIniFile::readsAndRewritesFileAsItStands()
 {
     QFETCH(QString, sample);
-    const QString source = QFINDTESTDATA("../data/ini/" + sample);
-    QVERIFY(!source.isEmpty());
+    QFETCH(QStringList, sections);
+    QFETCH(Reads, reads);
+    QFETCH(QStringList, write);
+    QFETCH(QString, before);
+    QFETCH(QByteArray, oldBytes);
+    QFETCH(QByteArray, newBytes);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("user.data"));
-    QVERIFY(QFile::copy(source, path));
+    const QString path = copyOfSample(dir, sample);
+    QVERIFY(!path.isEmpty());
+    const QByteArray original = readBytes(path);
+    QCOMPARE(original.count(oldBytes), 1);
 
     IniFile ini(path, romanian());
-    checkSample(ini, 12);
+    QCOMPARE(ini.ReadSections(), sections);
+    checkReads(ini, reads);
+    if (before.isNull())
+        QVERIFY(!ini.ValueExists(write[0], write[1]));
+    else
+        QCOMPARE(ini.ReadString(write[0], write[1], QString()), before);
 
-    // Rewritten as UTF-8, with every other value as it was.
-    ini.WriteInteger(current, QStringLiteral("Contor"), 13);
-    checkSample(ini, 13);
-    QStringDecoder utf8(QStringConverter::Utf8);
-    const QString text = utf8.decode(readBytes(path));
-    QVERIFY(!utf8.hasError());
-    QVERIFY(text.startsWith(QStringLiteral("[Current]\r\nContor=13\r\n")));
+    ini.WriteString(write[0], write[1], write[2]);
+
+    QByteArray expected = original;
+    expected.replace(oldBytes, newBytes);
+    QCOMPARE(readBytes(path), expected);
+    QCOMPARE(ini.ReadSections(), sections);
+    checkReads(ini, reads);
+    QCOMPARE(ini.ReadString(write[0], write[1], QString()), write[2]);
+}
+
+void TestIniFile::fileTurnsUtf16WhenACharacterDoesNotFit_data()
+{
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QStringList>("write");
+    QTest::addColumn<QString>("expectedText");
+
+    // "ț" with a comma below has no code in Windows-1250.
+    QTest::newRow("Windows-1250")
+        << "windows-1250.ini" << QStringList({autumnHeader, QStringLiteral("Details"), QStringLiteral("Învață zilnic")})
+        << QStringLiteral("[Current]\r\nContor=12\r\nCronometer=00:05:30\r\n"
+                          "[TapasName___Toamnă]\r\nStartDate=01.09.2023\r\nEndDate=10.10.2023\r\n"
+                          "Details=Învață zilnic\r\n"
+                          "[TapasAsanas_Toamnă]\r\nNAULI-KRIYA=15\r\n"
+                          "LAYA YOGA - Dhumavati\u00A0=20\r\nLAYA YOGA - Kali=0x1F\r\n");
+    // A lone surrogate has no UTF-8 form; the Windows-1250 lines keep their
+    // characters in UTF-16.
+    QTest::newRow("UTF-8 with Windows-1250 lines")
+        << "mixed-utf8-windows-1250.ini" << QStringList({loneSurrogate, QStringLiteral("Key"), QStringLiteral("1")})
+        << QStringLiteral("[TapasName___Meditație]\r\n; copiat din caiet \u2013 pagina 2\r\n"
+                          "StartDate=01.09.2023\r\nDetails=Respirație profundă, intenții clare\r\nTitlu=ÎNCEPUT\r\n"
+                          "Motto=EL ÎŞI ALEGE CALEA\r\nNota=Învăţare\r\n[Current]\r\nContor=5\r\n[")
+               + loneSurrogate + QStringLiteral("]\r\nKey=1\r\n");
+}
+
+void TestIniFile::fileTurnsUtf16WhenACharacterDoesNotFit()
+{
+    QFETCH(QString, sample);
+    QFETCH(QStringList, write);
+    QFETCH(QString, expectedText);
+    QTemporaryDir dir;
+    const QString path = copyOfSample(dir, sample);
+    QVERIFY(!path.isEmpty());
+    IniFile ini(path);
+
+    ini.WriteString(write[0], write[1], write[2]);
+
+    QCOMPARE(readBytes(path), "\xFF\xFE" + utf16(expectedText));
+    QCOMPARE(ini.ReadString(write[0], write[1], QString()), write[2]);
+    // From now on the file is UTF-16 and stays so.
+    ini.WriteInteger(current, QStringLiteral("Contor"), 99);
+    QVERIFY(readBytes(path).startsWith("\xFF\xFE"));
+    QCOMPARE(ini.ReadString(write[0], write[1], QString()), write[2]);
 }
 
 void TestIniFile::missingOrEmptyFileGivesDefaults_data()
@@ -350,34 +542,43 @@ void TestIniFile::textsRoundTripOnOneLine()
     QCOMPARE(QString::fromUtf8(readBytes(ini.fileName())), expected);
 }
 
-void TestIniFile::namesMatchExactlyAsWritten()
+void TestIniFile::namesMatchAsTheProfileFunctionsDo()
 {
     QTemporaryDir dir;
     IniFile ini(dir.filePath(QStringLiteral("user.data")));
-    const QString emptyName = QStringLiteral("TapasAsanas_");
-    const QString blanksName = QStringLiteral("TapasAsanas_ Vara ");
-    const QString bracketName = QStringLiteral("TapasAsanas_[Vară] 2]");
+    const QString asanas = QStringLiteral("TapasAsanas_Vară");
     const QString nauli = QStringLiteral("NAULI-KRIYA   ");
     const QString dhumavati = QStringLiteral("LAYA YOGA - Dhumavati\u00A0");
 
-    for (const QString &section : {emptyName, blanksName, bracketName}) {
-        ini.WriteInteger(section, nauli, 15);
-        ini.WriteInteger(section, dhumavati, 20);
-        // Written again: replaced, not added twice.
-        ini.WriteInteger(section, nauli, 16);
-    }
+    // New keys and sections keep their exact text.
+    ini.WriteInteger(asanas, nauli, 15);
+    ini.WriteInteger(asanas, dhumavati, 20);
+    ini.WriteInteger(QStringLiteral("TapasAsanas_"), nauli, 1);
+    // A no-break space is no blank, and only ASCII letters fold: new entries.
+    ini.WriteInteger(asanas, QStringLiteral("LAYA YOGA - Dhumavati"), 21);
+    ini.WriteInteger(QStringLiteral("TapasAsanas_VARĂ"), nauli, 2);
+    // The same names spelt more loosely: replaced in place.
+    ini.WriteInteger(QStringLiteral(" tapasasanas_vară "), QStringLiteral("nauli-kriya"), 16);
+    ini.WriteInteger(QStringLiteral("TapasAsanas_ "), QStringLiteral(" NAULI-KRIYA\t"), 3);
 
-    QCOMPARE(ini.ReadSections(), QStringList({emptyName, blanksName, bracketName}));
-    for (const QString &section : {emptyName, blanksName, bracketName}) {
-        QCOMPARE(ini.ReadInteger(section, nauli, -1), 16);
-        QCOMPARE(ini.ReadInteger(section, dhumavati, -1), 20);
-        QVERIFY(!ini.ValueExists(section, nauli.trimmed()));
-        QVERIFY(!ini.ValueExists(section, QStringLiteral("nauli-kriya   ")));
-        QVERIFY(!ini.ValueExists(section, QStringLiteral("LAYA YOGA - Dhumavati")));
-    }
-    QVERIFY(!ini.ValueExists(QStringLiteral("TapasAsanas_Vara"), nauli));
-    QVERIFY(!ini.ValueExists(QStringLiteral("tapasasanas_"), nauli));
-    QCOMPARE(QString::fromUtf8(readBytes(ini.fileName())).count(QStringLiteral("\r\n")), 9);
+    QCOMPARE(QString::fromUtf8(readBytes(ini.fileName())),
+             QStringLiteral("[TapasAsanas_Vară]\r\nNAULI-KRIYA   =16\r\nLAYA YOGA - Dhumavati\u00A0=20\r\n"
+                            "LAYA YOGA - Dhumavati=21\r\n"
+                            "[TapasAsanas_]\r\nNAULI-KRIYA   =3\r\n"
+                            "[TapasAsanas_VARĂ]\r\nNAULI-KRIYA   =2\r\n"));
+    QVERIFY(ini.ValueExists(asanas, QStringLiteral("NAULI-KRIYA")));
+    QVERIFY(ini.ValueExists(QStringLiteral("TAPASASANAS_Vară"), QStringLiteral("Nauli-Kriya ")));
+    QVERIFY(!ini.ValueExists(QStringLiteral("TapasAsanas_ Vară"), nauli));
+    QVERIFY(!ini.ValueExists(asanas, QStringLiteral("NAULI KRIYA")));
+    QCOMPARE(ini.ReadInteger(asanas, dhumavati, -1), 20);
+    QCOMPARE(ini.ReadInteger(asanas, QStringLiteral("LAYA YOGA - DHUMAVATI"), -1), 21);
+
+    // Values keep their blanks; numbers and times read through them.
+    QVERIFY(QFile::remove(ini.fileName()));
+    QVERIFY(!copyOfSample(dir, QStringLiteral("names-case-and-blanks.ini")).isEmpty());
+    QCOMPARE(ini.ReadString(current, QStringLiteral("Contor"), QString()), QStringLiteral(" 5"));
+    QCOMPARE(ini.ReadInteger(current, QStringLiteral("Contor"), -1), 5);
+    QCOMPARE(ini.ReadTime(current, QStringLiteral("Cronometer"), -1), DateTimeValue::fromTime(QTime(0, 1)));
 }
 
 void TestIniFile::unsafeNamesAreRefused_data()
