@@ -15,7 +15,9 @@ public:
     // Qt date format of the short date; a two-digit year is widened to four so
     // that a stored date never changes its century when read back.
     const QString &shortDateFormat() const { return m_shortDateFormat; }
-    // Qt's long time format without its time-zone field.
+    // Qt's long time format without its time-zone field. Where a region's own
+    // form cannot read back a date or time it writes, both are stored with the
+    // C locale's digits and AM/PM instead.
     const QString &longTimeFormat() const { return m_longTimeFormat; }
     QChar decimalSeparator() const { return m_decimalSeparator; }
 
@@ -35,8 +37,11 @@ public:
     static void setCurrent(const RegionalSettings &settings);
 
 private:
-    QLocale m_locale;
+    QLocale m_dateLocale;
     QString m_shortDateFormat;
+    QLocale m_timeLocale;
     QString m_longTimeFormat;
+    QLocale m_formerTimeLocale;
+    QString m_formerLongTimeFormat; // empty when it is the form in use
     QChar m_decimalSeparator;
 };

@@ -445,6 +445,10 @@ void TestIniFile::writesDatesAndTimesInRegionalFormat_data()
     QTest::newRow("ro_RO, decimal comma") << QLocale(QLocale::Romanian, QLocale::Romania)
                                           << QStringLiteral("31.12.2023") << QStringLiteral("13:05:09");
     QTest::newRow("C") << QLocale::c() << QStringLiteral("31 Dec 2023") << QStringLiteral("13:05:09");
+    QTest::newRow("sq_AL, zone after a comma") << QLocale(QLocale::Albanian, QLocale::Albania)
+                                               << QStringLiteral("31.12.2023") << QStringLiteral("1:05:09 E PASDITES");
+    QTest::newRow("ca_ES, zone in parentheses") << QLocale(QLocale::Catalan, QLocale::Spain)
+                                                << QStringLiteral("31/12/2023") << QStringLiteral("13:05:09");
 }
 
 void TestIniFile::writesDatesAndTimesInRegionalFormat()
