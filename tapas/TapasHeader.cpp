@@ -6,6 +6,7 @@
 #include "tapas/TapasItemObj.h"
 #include "tapas/TapasRecord.h"
 #include "tapas/TapasSections.h"
+#include "tapas/TypedText.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -26,7 +27,7 @@ void TMainForm::SaveTapasData()
     const QString section = TapasHeaderSection(name);
     Ini->WriteDate(section, QStringLiteral("StartDate"), DateTimeValue::fromDate(DEStartTapas->date()));
     Ini->WriteDate(section, QStringLiteral("EndDate"), DateTimeValue::fromDate(DEEndTapas->date()));
-    Ini->WriteString(section, QStringLiteral("Details"), Memo2->toPlainText());
+    Ini->WriteString(section, QStringLiteral("Details"), TypedText(*Memo2));
 
     // Both lists show the programme at once, and once however often it is saved.
     const int index = TapasEntryIndex(CbTapasList, name);
