@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include <limits>
+
 namespace {
 
 // Windows-1250 from 0x80 up; the five unassigned bytes map to the C1 controls
@@ -29,11 +31,11 @@ constexpr char16_t cp1250High[128] = {
 
 QString fromWindows1250(QByteArrayView bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
     for (const char byte : bytes) {
         const auto code = static_cast<unsigned char>(byte);
-        text += QChar(code < 0x80 ? char16_t(code) : cp1250High[code - 0x80]);
+        *out++ = QChar(code < 0x80 ? char16_t(code) : cp1250High[code - 0x80]);
     }
     return text;
 }
@@ -134,28 +136,32 @@ IniDecodedFile decodeUtf16(const QByteArray &bytes, bool bigEndian)
 // all over ("Meditație" read as Windows-1250 is "MeditaČ›ie", and the
 // Windows-1250 "ÎŞI", whose bytes happen to be valid UTF-8, reads there as
 // "ΪI").
-int oddities(const QString &text)
+// Counting stops at enough, all a comparison needs.
+int oddities(const QString &text, int enough = std::numeric_limits<int>::max())
 {
-    const auto nonAscii = [](QChar c) { return c.unicode() >= 0x80; };
-    const auto hasScript = [](QChar c) { return c.script() != QChar::Script_Common && c.script() != QChar::Script_Inherited; };
+    const auto isLetter = [](QChar::Category category) {
+        return category >= QChar::Letter_Uppercase && category <= QChar::Letter_Other;
+    };
+    const auto hasScript = [](QChar c) { return c.script() > QChar::Script_Common; };
     int count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = 0; i < text.size() && count < enough; ++i) {
         const QChar c = text.at(i);
-        if (c.unicode() >= 0x80 && c.unicode() < 0xA0)
+        const QChar before = i > 0 ? text.at(i - 1) : QChar();
+        if (c.unicode() < 0x80 && before.unicode() < 0x80)
+            continue;
+        const QChar::Category category = c.category();
+        const QChar::Category beforeCategory = before.category();
+        if (category == QChar::Other_Control)
             ++count;
-        if (i == 0)
-            continue;
-        const QChar before = text.at(i - 1);
-        if (!nonAscii(before) && !nonAscii(c))
-            continue;
-        if (before.isLetter() && c.isLetter()) {
-            if (before.isLower() && c.isUpper())
+        if (isLetter(beforeCategory) && isLetter(category)) {
+            if (beforeCategory == QChar::Letter_Lowercase && category == QChar::Letter_Uppercase)
                 ++count;
             if (hasScript(before) && hasScript(c) && before.script() != c.script())
                 ++count;
         }
-        if (i + 1 < text.size() && nonAscii(c) && !c.isLetterOrNumber() && !c.isSpace() && !c.isMark()
-            && before.isLetter() && text.at(i + 1).isLetter())
+        const bool symbol = category >= QChar::Punctuation_Connector;
+        if (symbol && c.unicode() >= 0x80 && isLetter(beforeCategory) && i + 1 < text.size()
+            && text.at(i + 1).isLetter())
             ++count;
     }
     return count;
@@ -171,7 +177,7 @@ struct LineReading
     QString other; // the Windows-1250 reading while the choice is open
 };
 
-LineReading readLine(QByteArrayView body, bool utf8Declared)
+LineReading readLine(QByteArrayView body, bool utf8Declared, QStringDecoder &utf8)
 {
     bool ascii = true;
     for (const char byte : body)
@@ -179,15 +185,15 @@ LineReading readLine(QByteArrayView body, bool utf8Declared)
     if (ascii)
         return {Reading::Ascii, true, QString::fromLatin1(body), {}};
 
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    utf8.resetState();
     QString asUtf8 = utf8.decode(body);
-    QString asWindows1250 = fromWindows1250(body);
     if (utf8.hasError())
-        return {Reading::Windows1250, true, asWindows1250, {}};
+        return {Reading::Windows1250, true, fromWindows1250(body), {}};
     if (utf8Declared)
         return {Reading::Utf8, true, asUtf8, {}};
+    QString asWindows1250 = fromWindows1250(body);
     const int utf8Odd = oddities(asUtf8);
-    const int windows1250Odd = oddities(asWindows1250);
+    const int windows1250Odd = oddities(asWindows1250, utf8Odd + 1);
     if (utf8Odd > windows1250Odd)
         return {Reading::Windows1250, true, asWindows1250, {}};
     return {Reading::Utf8, utf8Odd < windows1250Odd, asUtf8, asWindows1250};
@@ -201,6 +207,7 @@ IniDecodedFile decodeBytes(const QByteArray &bytes)
     const bool utf8Declared = !file.bom.isEmpty();
 
     std::vector<LineReading> readings;
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     qsizetype start = file.bom.size();
     while (start < bytes.size()) {
         const qsizetype lf = bytes.indexOf('\n', start);
@@ -210,7 +217,7 @@ IniDecodedFile decodeBytes(const QByteArray &bytes)
         if (lf >= 0)
             end = lineBytes.endsWith("\r\n") ? IniLineEnd::CrLf : IniLineEnd::Lf;
         const qsizetype endSize = end == IniLineEnd::CrLf ? 2 : end == IniLineEnd::Lf ? 1 : 0;
-        readings.push_back(readLine(QByteArrayView(lineBytes).chopped(endSize), utf8Declared));
+        readings.push_back(readLine(QByteArrayView(lineBytes).chopped(endSize), utf8Declared, utf8));
         file.lines.push_back({lineBytes, QString(), end});
         start = next;
     }
