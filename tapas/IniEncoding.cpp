@@ -135,8 +135,7 @@ IniDecodedFile decodeUtf16(const QByteArray &bytes, bool bigEndian)
 // Real text has almost none of these; the wrong reading of a line has them
 // all over ("Meditație" read as Windows-1250 is "MeditaČ›ie", and the
 // Windows-1250 "ÎŞI", whose bytes happen to be valid UTF-8, reads there as
-// "ΪI").
-// Counting stops at enough, all a comparison needs.
+// "ΪI"). Counting stops at enough, all a comparison needs.
 int oddities(const QString &text, int enough = std::numeric_limits<int>::max())
 {
     const auto isLetter = [](QChar::Category category) {
@@ -151,7 +150,7 @@ int oddities(const QString &text, int enough = std::numeric_limits<int>::max())
             continue;
         const QChar::Category category = c.category();
         const QChar::Category beforeCategory = before.category();
-        if (category == QChar::Other_Control)
+        if (category == QChar::Other_Control && c.unicode() >= 0x80)
             ++count;
         if (isLetter(beforeCategory) && isLetter(category)) {
             if (beforeCategory == QChar::Letter_Lowercase && category == QChar::Letter_Uppercase)
