@@ -6,6 +6,7 @@
 #include "app/RegionalSettings.h"
 #include "app/Tag.h"
 #include "session/AlarmSound.h"
+#include "tapas/IniEncoding.h"
 #include "tapas/IniFile.h"
 #include "tapas/PracticeJournal.h"
 
@@ -137,7 +138,7 @@ QStringList storedNames(const QByteArray &bytes)
 {
     QStringList names;
     QString section;
-    for (const QString &line : QString::fromUtf8(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+    for (const QString &line : decodeIniBytes(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
         if (line.startsWith(QLatin1Char('[')))
             section = line.mid(1, line.size() - 2);
         else
@@ -420,6 +421,8 @@ void TestTapasProgramme::originalProgramsFileLoadsAndWorks()
     QCOMPARE(f.journal().ReadDay(name, QDate::currentDate()).size(), 1);
     verifyOnlyKnownKeys(f.read("user.data"), exerciseTexts(w));
     QVERIFY(storedNames(f.read("user.data")).contains(QStringLiteral("Current/Tapas")));
+    // Still in the first version's code page, which it reads.
+    QVERIFY(f.read("user.data").contains("[TapasName___Tapas de var\xE3]\r\n"));
 }
 
 void TestTapasProgramme::countedExercisesPlanRepetitions()
