@@ -3,6 +3,7 @@
 IntervalTimer::IntervalTimer(int intervalMs, bool enabled, QObject *parent)
     : QTimer(parent)
 {
+    setTimerType(Qt::PreciseTimer);
     setInterval(intervalMs);
     SetEnabled(enabled);
 }

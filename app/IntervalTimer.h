@@ -4,6 +4,7 @@
 
 // A periodic timer whose switch-on keeps a running period: QTimer::start() on an
 // active timer would restart it, which would let a held button starve a tick.
+// Its periods are exact: Qt's default coarse timers may fire up to 5 % early.
 class IntervalTimer : public QTimer
 {
 public:
