@@ -1,11 +1,13 @@
 #include "app/WindowDescription.h"
 
 #include "app/Controls.h"
+#include "app/DateEditStyle.h"
 #include "app/IntervalTimer.h"
 #include "app/MainPublic.h"
 #include "app/WindowPictures.h"
 #include "astro/LocationSensor.h"
 
+#include <QDateEdit>
 #include <QPalette>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -42,6 +44,11 @@ void setTextColor(QWidget *control, quint32 argb)
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(role, color);
     control->setPalette(palette);
+}
+
+void setCompactPicker(QDateEdit *editor)
+{
+    editor->setStyle(new DateEditStyle(editor));
 }
 
 namespace {
@@ -82,6 +89,54 @@ QHBoxLayout *hbox(QWidget *parent, int left, int top, int right, int bottom)
 QGridLayout *layers(QWidget *parent)
 {
     return box<QGridLayout>(parent, 0, 0, 0, 0);
+}
+
+namespace {
+
+// A control in a column together with the room above and below it. A hidden
+// control's item is empty and sized 0, so its room goes with it; spacing items
+// or a nested layout's margins would stay behind.
+class DockedItem : public QWidgetItem
+{
+public:
+    DockedItem(QWidget *control, int above, int below)
+        : QWidgetItem(control)
+        , m_above(above)
+        , m_below(below)
+    {
+    }
+
+    QSize sizeHint() const override { return grown(QWidgetItem::sizeHint()); }
+    QSize minimumSize() const override { return grown(QWidgetItem::minimumSize()); }
+    QSize maximumSize() const override { return grown(QWidgetItem::maximumSize()); }
+    int heightForWidth(int width) const override
+    {
+        const int height = QWidgetItem::heightForWidth(width);
+        return height < 0 || isEmpty() ? height : height + m_above + m_below;
+    }
+    void setGeometry(const QRect &rect) override
+    {
+        QWidgetItem::setGeometry(isEmpty() ? rect : rect.adjusted(0, m_above, 0, -m_below));
+    }
+
+private:
+    QSize grown(QSize size) const
+    {
+        if (isEmpty())
+            return size;
+        return QSize(size.width(), qMin(size.height() + m_above + m_below, QLAYOUTSIZE_MAX));
+    }
+
+    int m_above;
+    int m_below;
+};
+
+} // namespace
+
+void addDocked(QBoxLayout *column, QWidget *control, int above, int below, int stretch)
+{
+    column->addItem(new DockedItem(control, above, below));
+    column->setStretch(column->count() - 1, stretch);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include <utility>
 
+class QDateEdit;
 class QIcon;
 class QToolButton;
 class TMainForm;
@@ -42,6 +43,9 @@ void setFontFamily(QWidget *control, const QString &family);
 void setCondensed(QWidget *control);
 // Colour of the control's text, 0xAARRGGBB.
 void setTextColor(QWidget *control, quint32 argb);
+// A narrower picker button and frame, for editors too narrow for a whole date
+// beside the style's own.
+void setCompactPicker(QDateEdit *editor);
 
 // A flat icon-only button that takes no focus, with its name for screen readers.
 QToolButton *iconButton(QToolButton *&member, const char *name, QWidget *parent, const QIcon &icon,
@@ -52,6 +56,9 @@ QHBoxLayout *hbox(QWidget *parent, int left = 0, int top = 0, int right = 0, int
 // A one-cell grid: controls added to it cover the parent and lie on top of one
 // another in the order of creation.
 QGridLayout *layers(QWidget *parent);
+// Docks a control into a column with the room kept above and below it; while
+// the control is hidden it takes no room, that room included.
+void addDocked(QBoxLayout *column, QWidget *control, int above, int below, int stretch = 0);
 
 // The screens, in the order the window is built.
 void buildStartScreen(TMainForm &form);

@@ -1,6 +1,7 @@
 #include "app/WindowDescription.h"
 
 #include "app/Controls.h"
+#include "app/LeftToRightLabel.h"
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
 #include "app/WindowPictures.h"
@@ -52,6 +53,10 @@ const char *const timeZoneTexts[] = {
     "",
 };
 constexpr int preselectedTimeZone = 15;
+// The place text is kept exactly, beyond Qt's 32 767 characters: as long as any
+// address a geocoding answer (at most 1 MiB) can hold, and still bounded, so a
+// huge paste cannot stall the window.
+constexpr int searchTextLimit = 1 << 20;
 
 QWidget *row(QWidget *&member, const char *name, QWidget *parent, int height)
 {
@@ -112,6 +117,7 @@ void buildSunriseRows(TMainForm &form, QWidget *parent, QVBoxLayout *column)
     auto *date = create(form.DEDate, "DEDate", QDate(2018, 7, 23), dateRow);
     date->setDisplayFormat(RegionalSettings::current().shortDateFormat());
     date->setCalendarPopup(true);
+    setCompactPicker(date);
     date->setFixedWidth(120);
     // The fallback font's digits run wider than the original's: at its full
     // size the year would not fit beside the picker's button.
@@ -122,7 +128,8 @@ void buildSunriseRows(TMainForm &form, QWidget *parent, QVBoxLayout *column)
     column->addWidget(dateRow);
 
     auto *placeRow = row(form.Layout4, "Layout4", parent, 72);
-    auto *place = create(form.lbGeoLocation, "lbGeoLocation", QStringLiteral("00°00'00\"N  00°00'00\" E"), placeRow);
+    auto *place = createAs<LeftToRightLabel>(form.lbGeoLocation, "lbGeoLocation",
+                                             QStringLiteral("00°00'00\"N  00°00'00\" E"), placeRow);
     place->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setFontSize(place, 14, true);
     hbox(placeRow)->addWidget(place);
@@ -148,6 +155,7 @@ QPushButton *calculationButton(QPushButton *&member, const char *name, const cha
 void buildSearchBox(TMainForm &form, QWidget *parent)
 {
     auto *search = create(form.EdSearchForCity, "EdSearchForCity", parent);
+    search->setMaxLength(searchTextLimit);
     search->setPlaceholderText(QStringLiteral("Căutare coordonate: localitate, țară etc."));
     search->setFixedHeight(32);
     setTextColor(search, 0xFFFFFFFF);
@@ -187,7 +195,6 @@ void buildExtraInputs(TMainForm &form, QWidget *parent, QVBoxLayout *column)
         coordinateEdit(form.EdLongitude, "EdLongitude", "26 7 43", "Longitudine [° ' \"]", coordinates));
     inputs->addWidget(coordinates);
 
-    inputs->addSpacing(10);
     auto *calculate = row(form.Layout7, "Layout7", extra, 52);
     auto *calculateLayout = hbox(calculate);
     auto *here = calculationButton(form.BtnCalcToCurrentGeoPos, "BtnCalcToCurrentGeoPos",
@@ -197,8 +204,7 @@ void buildExtraInputs(TMainForm &form, QWidget *parent, QVBoxLayout *column)
     calculateLayout->addStretch();
     calculateLayout->addWidget(calculationButton(form.BtnCalcToGeoPos, "BtnCalcToGeoPos",
                                                  "Calculează la această poziție geografică", calculate));
-    inputs->addWidget(calculate);
-    inputs->addSpacing(20);
+    addDocked(inputs, calculate, 10, 20);
 
     auto *searchRow = row(form.Layout11, "Layout11", extra, 40);
     buildSearchBox(form, searchRow);
@@ -228,17 +234,17 @@ void buildExtraInputs(TMainForm &form, QWidget *parent, QVBoxLayout *column)
     summerLayout->addWidget(summer);
     inputs->addWidget(summerRow);
 
-    inputs->addSpacing(10);
     auto *reportRow = row(form.Layout3, "Layout3", extra, 31);
     auto *report = create(form.Button5, "Button5", QStringLiteral("Infomații Extinse"), reportRow);
     report->setFixedSize(185, 31);
     setFontSize(report, 14);
     hbox(reportRow)->addWidget(report, 0, Qt::AlignCenter);
-    inputs->addWidget(reportRow);
+    addDocked(inputs, reportRow, 10, 0);
 
-    inputs->addSpacing(10);
-    auto *memo = create(form.Memo1, "Memo1", extra);
-    inputs->addWidget(memo, 1);
+    addDocked(inputs, create(form.Memo1, "Memo1", extra), 10, 0, 1);
+    // Only the report fills; while it is hidden the rows above stay docked at
+    // the top instead of spreading over its room.
+    inputs->addStretch();
 }
 
 } // namespace

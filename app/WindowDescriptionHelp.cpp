@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace window {
@@ -98,10 +99,9 @@ void buildHelpScreen(TMainForm &form)
     palette.setColor(QPalette::Base, Qt::black);
     help->setPalette(palette);
     setFontSize(help, 15);
-    auto *helpRow = new QHBoxLayout;
-    helpRow->setContentsMargins(10, 0, 10, 10);
-    helpRow->addWidget(help);
-    column->addLayout(helpRow, 1);
+    // The memo fills the rest of the page; its text keeps off the window's edges.
+    help->document()->setDocumentMargin(14);
+    column->addWidget(help, 1);
 }
 
 void buildReminderOverlay(TMainForm &form)

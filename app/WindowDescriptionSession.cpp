@@ -1,6 +1,7 @@
 #include "app/WindowDescription.h"
 
 #include "app/Controls.h"
+#include "app/FittedTextLabel.h"
 #include "app/MainPublic.h"
 #include "app/WindowPictures.h"
 #include "session/FloatAnimation.h"
@@ -73,7 +74,8 @@ void buildCounter(TMainForm &form, QWidget *page)
     auto *count = create(form.RectCounter, "RectCounter", band, 0xFFFFFFFF, 10);
     count->SetOpacity(0.8);
     arrows->addWidget(count, 1);
-    auto *number = create(form.TxtCnt, "TxtCnt", QStringLiteral("0"), count);
+    // A count kept for years outgrows the room between the arrows.
+    auto *number = createAs<FittedTextLabel>(form.TxtCnt, "TxtCnt", QStringLiteral("0"), count);
     number->setAlignment(Qt::AlignCenter);
     setFontSize(number, 70, true);
     setTextColor(number, 0xFF000000);

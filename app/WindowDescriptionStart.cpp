@@ -11,6 +11,7 @@
 #include "tapas/ExerciseItemDelegate.h"
 #include "tapas/ExerciseTag.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -104,6 +105,7 @@ QDateEdit *dateEditor(QDateEdit *&member, const char *name, QWidget *parent)
     editor->setDisplayFormat(QLatin1String(dateFormat));
     setCondensed(editor);
     editor->setCalendarPopup(true);
+    setCompactPicker(editor);
     return editor;
 }
 
@@ -302,6 +304,18 @@ void buildExerciseList(TMainForm &form, QWidget *parent)
     }
 }
 
+// The style fills a check box's square with the input colour, dark teal that
+// vanishes on the black row: light squares with dark marks read there.
+void setLightSquare(QCheckBox *box)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, QColor::fromRgba(0xFFF2F5F5));
+    palette.setColor(QPalette::Text, QColor::fromRgba(0xFF102020));
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor::fromRgba(0xFF8C9696));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgba(0xFF283434));
+    box->setPalette(palette);
+}
+
 void buildFilterRow(TMainForm &form, QWidget *parent)
 {
     auto *row = create(form.LayFilter, "LayFilter", parent);
@@ -315,9 +329,11 @@ void buildFilterRow(TMainForm &form, QWidget *parent)
                                              QStringLiteral("Numai asanele din tapas"), row);
     setFontSize(onlyTapas, 11);
     onlyTapas->setFixedWidth(122);
+    setLightSquare(onlyTapas);
     layout->addWidget(onlyTapas);
     auto *done = createAs<WrapCheckBox>(form.CheckBox2, "CheckBox2", QStringLiteral("Numai asanele executate"), row);
     setFontSize(done, 11);
+    setLightSquare(done);
     layout->addWidget(done, 1);
 }
 
@@ -336,9 +352,7 @@ void buildStartScreen(TMainForm &form)
     buildTitleBar(form, flame);
     column->addWidget(form.Text1);
     buildTapasPanel(form, flame);
-    column->addSpacing(10);
-    column->addWidget(form.LayTapasInfo);
-    column->addSpacing(10);
+    addDocked(column, form.LayTapasInfo, 10, 10);
 
     buildExerciseList(form, flame);
     auto *listRow = new QHBoxLayout;

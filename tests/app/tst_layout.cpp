@@ -2,6 +2,7 @@
 // and timers that the screens' handlers rely on.
 #include "app/Controls.h"
 #include "app/ExerciseItem.h"
+#include "app/FittedTextLabel.h"
 #include "app/IntervalTimer.h"
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
@@ -10,6 +11,8 @@
 #include "session/PhotoImage.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -18,15 +21,133 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimeEdit>
 #include <QToolButton>
 
+#include <map>
 #include <memory>
+
+namespace {
+
+// A window over a data folder of its own, brought into one state of a screen
+// by the clicks and keys a person would use.
+class SceneWindow
+{
+public:
+    // storedCount, when given, is the repetition count the data file holds.
+    explicit SceneWindow(const QString &scene, qint64 storedCount = -1)
+    {
+        if (storedCount >= 0) {
+            QFile file(m_folder.filePath(QStringLiteral("user.data")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("[Current]\r\nContor=") + QByteArray::number(storedCount) + "\r\n");
+        }
+        form = std::make_unique<TMainForm>(m_folder.path());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        enter(scene);
+    }
+
+    static void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+
+    // Top edge and height in window coordinates.
+    int top(const QWidget *control) const { return control->mapTo(form.get(), QPoint(0, 0)).y(); }
+    QRect inWindow(const QWidget *control) const
+    {
+        return QRect(control->mapTo(form.get(), QPoint(0, 0)), control->size());
+    }
+
+    std::unique_ptr<TMainForm> form;
+
+private:
+    void tapExercise(const QString &name)
+    {
+        QListWidget *list = form->ListBox1;
+        const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchStartsWith);
+        QVERIFY2(!found.isEmpty(), qPrintable(name));
+        list->scrollToItem(found.first());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+        if (!form->LayNoRadioNotification->isHidden())
+            click(form->Text32);
+    }
+
+    void enter(const QString &scene)
+    {
+        if (scene == QLatin1String("start, editing")) {
+            click(form->SbChangeTapas);
+        } else if (scene == QLatin1String("session, counter")) {
+            tapExercise(QStringLiteral("NAULI-KRIYA"));
+        } else if (scene == QLatin1String("session, countdown")) {
+            tapExercise(QStringLiteral("BHUJANGASANA"));
+        } else if (scene.startsWith(QLatin1String("astro"))) {
+            click(form->LbSunriseTime);
+            if (scene.contains(QLatin1String("inputs")))
+                click(form->SpeedButton9);
+            if (scene.contains(QLatin1String("report")))
+                click(form->Button5);
+        } else if (scene == QLatin1String("help")) {
+            click(form->SpeedButton2);
+        } else {
+            QCOMPARE(scene, QStringLiteral("start"));
+        }
+        QTest::qWait(0);
+    }
+
+    QTemporaryDir m_folder;
+};
+
+// Relative luminance and contrast ratio as the accessibility guidelines define them.
+double luminance(QColor color)
+{
+    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// Horizontal bands of rows holding ink (anything unlike the top left corner),
+// top to bottom, each cut to its inked columns.
+QList<QImage> inkedLines(const QImage &image)
+{
+    QList<QImage> lines;
+    int first = -1;
+    const QRgb background = image.pixel(0, 0);
+    const auto ink = [&](int x, int y) { return image.pixel(x, y) != background; };
+    for (int y = 0; y <= image.height(); ++y) {
+        bool inked = false;
+        for (int x = 0; y < image.height() && x < image.width() && !inked; ++x)
+            inked = ink(x, y);
+        if (inked && first < 0)
+            first = y;
+        if (!inked && first >= 0) {
+            int left = image.width(), right = -1;
+            for (int row = first; row < y; ++row)
+                for (int x = 0; x < image.width(); ++x)
+                    if (ink(x, row)) {
+                        left = qMin(left, x);
+                        right = qMax(right, x);
+                    }
+            lines.append(image.copy(left, first, right - left + 1, y - first).convertToFormat(QImage::Format_ARGB32));
+            lines.last().setText(QStringLiteral("left"), QString::number(left));
+            first = -1;
+        }
+    }
+    return lines;
+}
+
+} // namespace
 
 class TestLayout : public QObject
 {
@@ -61,11 +182,24 @@ private slots:
     void enteringCoordinateEdit_data();
     void enteringCoordinateEdit();
 
+    void geometry_data();
+    void geometry();
+    void countFitsBetweenArrows_data();
+    void countFitsBetweenArrows();
+    void dateEditorsShowWholeDate_data();
+    void dateEditorsShowWholeDate();
+    void filterSquaresStandOutOnBlack_data();
+    void filterSquaresStandOutOnBlack();
+    void placeLabelReadsLeftToRight_data();
+    void placeLabelReadsLeftToRight();
+    void searchBoxKeepsLongText();
+
 private:
     QObject *control(const char *name) const;
 
     QTemporaryDir m_dataFolder;
     std::unique_ptr<TMainForm> m_form;
+    std::map<QString, std::unique_ptr<SceneWindow>> m_scenes;
 };
 
 void TestLayout::initTestCase()
@@ -79,6 +213,7 @@ void TestLayout::initTestCase()
 
 void TestLayout::cleanupTestCase()
 {
+    m_scenes.clear();
     m_form.reset();
     RegionalSettings::setCurrent(RegionalSettings());
 }
@@ -535,6 +670,8 @@ void TestLayout::timers()
     QVERIFY(timer);
     QCOMPARE(timer->interval(), interval);
     QCOMPARE(timer->isActive(), running);
+    // Coarse timers may fire up to 5 % early; the periods are exact.
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
 }
 
 void TestLayout::sessionScreenBackdrop()
@@ -621,6 +758,287 @@ void TestLayout::enteringCoordinateEdit()
         QCOMPARE(Tag(edit), entered);
         SetTag(edit, 0);
     }
+}
+
+void TestLayout::geometry_data()
+{
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("height");
+    const auto row = [](const char *scene, const char *control, int top, int height) {
+        QTest::addRow("%s: %s", scene, control) << QString::fromLatin1(scene) << QString::fromLatin1(control) << top
+                                                << height;
+    };
+    // The hidden programme panel takes no room, the room around it included.
+    row("start", "Text1", 20, 48);
+    row("start", "ListBox1", 88, 554);
+    row("start", "LayFilter", 662, 50);
+    row("start", "Text2", 712, 36);
+    row("start, editing", "Text1", 20, 48);
+    row("start, editing", "LayTapasInfo", 78, 227);
+    row("start, editing", "ListBox1", 335, 307);
+    row("start, editing", "LayFilter", 662, 50);
+    row("start, editing", "Text2", 712, 36);
+
+    row("session, counter", "TxtAsana", 20, 93);
+    row("session, counter", "TxtSide", 133, 36);
+    row("session, counter", "Counter", 280, 214);
+    row("session, counter", "SbDecCounter", 290, 104);
+    row("session, counter", "SbIncCounter", 290, 104);
+    row("session, counter", "Layout15", 444, 50);
+    row("session, counter", "HorzScrollBox3", 690, 53);
+    row("session, countdown", "Cronometer", 297, 153);
+    row("session, countdown", "HorzScrollBox3", 690, 53);
+
+    row("astro", "Layout14", 0, 50);
+    row("astro", "Layout10", 50, 49);
+    row("astro", "Layout5", 99, 40);
+    row("astro", "Layout4", 139, 72);
+    // With the report hidden the extra inputs stay docked at the top.
+    row("astro, inputs", "LayExtraGeoInfo", 211, 537);
+    row("astro, inputs", "Layout9", 211, 40);
+    row("astro, inputs", "Layout7", 261, 52);
+    row("astro, inputs", "Layout11", 333, 40);
+    row("astro, inputs", "Layout8", 373, 40);
+    row("astro, inputs", "Layout6", 413, 40);
+    row("astro, inputs", "Layout3", 463, 31);
+    row("astro, inputs and report", "Layout9", 211, 40);
+    row("astro, inputs and report", "Layout7", 261, 52);
+    row("astro, inputs and report", "Layout11", 333, 40);
+    row("astro, inputs and report", "Layout8", 373, 40);
+    row("astro, inputs and report", "Layout6", 413, 40);
+    row("astro, inputs and report", "Layout3", 463, 31);
+    row("astro, inputs and report", "Memo1", 504, 244);
+
+    row("help", "Layout16", 20, 48);
+    row("help", "Memo3", 78, 670);
+}
+
+void TestLayout::geometry()
+{
+    QFETCH(QString, scene);
+    QFETCH(QString, control);
+    QFETCH(int, top);
+    QFETCH(int, height);
+    // One window per scene, kept for the scene's other rows.
+    auto &window = m_scenes[scene];
+    if (!window)
+        window = std::make_unique<SceneWindow>(scene);
+    QVERIFY(!QTest::currentTestFailed());
+    auto *widget = window->form->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QVERIFY(widget->isVisible());
+    QCOMPARE(window->top(widget), top);
+    QCOMPARE(widget->height(), height);
+}
+
+void TestLayout::countFitsBetweenArrows_data()
+{
+    QTest::addColumn<qint64>("stored");
+    QTest::newRow("0") << qint64(0);
+    QTest::newRow("9 999") << qint64(9999);
+    QTest::newRow("100 000") << qint64(100000);
+    QTest::newRow("2 147 483 646") << qint64(2147483646);
+    QTest::newRow("2 147 483 647") << qint64(2147483647);
+}
+
+void TestLayout::countFitsBetweenArrows()
+{
+    QFETCH(qint64, stored);
+    SceneWindow window(QStringLiteral("session, counter"), stored);
+    QVERIFY(!QTest::currentTestFailed());
+    TMainForm &form = *window.form;
+    const auto verifyShownWhole = [&](qint64 count) {
+        const QString text = QString::number(count);
+        QCOMPARE(form.TxtCnt->text(), text);
+        const QRect left = window.inWindow(form.SbDecCounter), right = window.inWindow(form.SbIncCounter);
+        QCOMPARE(left.size(), QSize(128, 104));
+        QCOMPARE(right.size(), QSize(128, 104));
+        QVERIFY2(form.rect().contains(left) && form.rect().contains(right), "an arrow leaves the window");
+        const QRect middle = window.inWindow(form.RectCounter);
+        QVERIFY(middle.left() > left.right() && middle.right() < right.left());
+
+        auto *number = qobject_cast<FittedTextLabel *>(form.TxtCnt);
+        QVERIFY(number);
+        const QRect room = QRect(number->TextRect().topLeft() + window.inWindow(number).topLeft(),
+                                 number->TextRect().size());
+        QVERIFY(middle.contains(room));
+        const QFont font = number->DisplayFont();
+        const QFontMetrics metrics(font);
+        QVERIFY2(metrics.horizontalAdvance(text) <= room.width(),
+                 qPrintable(QStringLiteral("%1 px in %2").arg(metrics.horizontalAdvance(text)).arg(room.width())));
+        QVERIFY(metrics.height() <= room.height());
+        // Still large, bold type.
+        QVERIFY2(font.pixelSize() >= 20, qPrintable(QString::number(font.pixelSize())));
+        QVERIFY(font.bold());
+        if (text.size() == 1)
+            QCOMPARE(font.pixelSize(), 70);
+    };
+    verifyShownWhole(stored);
+    // The right arrow still takes a tap.
+    SceneWindow::click(form.SbIncCounter);
+    verifyShownWhole(qMin<qint64>(stored + 1, 2147483647));
+}
+
+void TestLayout::dateEditorsShowWholeDate_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("editor");
+    const QList<std::pair<const char *, QLocale>> locales = {
+        {"ro_RO", QLocale(QLocale::Romanian, QLocale::Romania)},
+        {"en_US", QLocale(QLocale::English, QLocale::UnitedStates)},
+        {"C", QLocale::c()},
+    };
+    for (const auto &[name, locale] : locales)
+        for (const char *editor : {"DEStartTapas", "DEEndTapas", "DateEdit1", "DEDate"})
+            QTest::addRow("%s %s", name, editor) << locale << QString::fromLatin1(editor);
+}
+
+void TestLayout::dateEditorsShowWholeDate()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, editor);
+    const RegionalSettings previousSettings = RegionalSettings::current();
+    const QLocale previousLocale;
+    RegionalSettings::setCurrent(RegionalSettings(locale));
+    QLocale::setDefault(locale);
+    const QString scene = editor == QLatin1String("DEDate")         ? QStringLiteral("astro")
+                          : editor == QLatin1String("DateEdit1") ? QStringLiteral("start")
+                                                                   : QStringLiteral("start, editing");
+    SceneWindow window(scene);
+    RegionalSettings::setCurrent(previousSettings);
+    QLocale::setDefault(previousLocale);
+    QVERIFY(!QTest::currentTestFailed());
+
+    auto *date = window.form->findChild<QDateEdit *>(editor);
+    QVERIFY(date && date->isVisible());
+    auto *field = date->findChild<QLineEdit *>();
+    QVERIFY(field);
+    QStyleOptionComboBox option;
+    option.initFrom(date);
+    option.editable = true;
+    const QRect button = date->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, date);
+    QVERIFY(date->rect().contains(field->geometry()));
+    QVERIFY2(field->geometry().right() < button.left(), "the text runs under the picker's button");
+
+    // Qt keeps 2 px between a line edit's text and its sides.
+    const QMargins margins = field->textMargins();
+    const int room = field->width() - margins.left() - margins.right() - 2 * 2;
+    const QFontMetrics metrics(field->font());
+    QVERIFY(metrics.height() <= field->height());
+    // Every month, with two-digit days and months.
+    for (int month = 1; month <= 12; ++month) {
+        {
+            const QSignalBlocker quiet(date);
+            date->setDate(QDate(2028, month, 28));
+        }
+        const QString text = field->text();
+        QVERIFY(text.contains(QLatin1String("2028")));
+        QVERIFY2(metrics.horizontalAdvance(text) <= room,
+                 qPrintable(QStringLiteral("\"%1\" takes %2 px of %3").arg(text).arg(metrics.horizontalAdvance(text)).arg(room)));
+    }
+}
+
+void TestLayout::filterSquaresStandOutOnBlack_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("editing");
+    QTest::newRow("CbShowOnlyTapas") << QStringLiteral("CbShowOnlyTapas") << false;
+    QTest::newRow("CheckBox2") << QStringLiteral("CheckBox2") << false;
+    // Edit mode disables the filters: they dim, and still show.
+    QTest::newRow("CbShowOnlyTapas disabled") << QStringLiteral("CbShowOnlyTapas") << true;
+    QTest::newRow("CheckBox2 disabled") << QStringLiteral("CheckBox2") << true;
+}
+
+void TestLayout::filterSquaresStandOutOnBlack()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, editing);
+    SceneWindow window(QStringLiteral("start"));
+    QVERIFY(!QTest::currentTestFailed());
+    auto *check = window.form->findChild<QCheckBox *>(box);
+    QVERIFY(check);
+    QStyleOptionButton option;
+    option.initFrom(check);
+    const QRect square = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check)
+                             .translated(window.inWindow(check).topLeft());
+    const auto shot = [&] {
+        if (editing)
+            SceneWindow::click(window.form->SbChangeTapas);
+        const QImage image = window.form->grab().toImage();
+        if (editing)
+            SceneWindow::click(window.form->SbChangeTapas);
+        return image;
+    };
+
+    const QImage unchecked = shot();
+    const QColor fill = unchecked.pixelColor(square.center());
+    const QColor beside = unchecked.pixelColor(square.left() - 3, square.center().y());
+    QVERIFY2(contrast(fill, beside) >= 3.0,
+             qPrintable(QStringLiteral("square %1 on %2").arg(fill.name(), beside.name())));
+
+    SceneWindow::click(check);
+    QVERIFY(check->isChecked());
+    const QImage checked = shot();
+    double mark = 1.0;
+    for (int y = square.top(); y <= square.bottom(); ++y)
+        for (int x = square.left(); x <= square.right(); ++x)
+            if (checked.pixel(x, y) != unchecked.pixel(x, y))
+                mark = qMax(mark, contrast(checked.pixelColor(x, y), fill));
+    QVERIFY2(mark >= 3.0, qPrintable(QString::number(mark)));
+}
+
+void TestLayout::placeLabelReadsLeftToRight_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::newRow("Hebrew") << QStringLiteral("תל אביב-יפו, ישראל");
+    QTest::newRow("Arabic") << QStringLiteral("القاهرة، مصر");
+    QTest::newRow("right-to-left override") << QStringLiteral("\u202Ecity, country");
+    QTest::newRow("right-to-left embedding") << QStringLiteral("\u202Bcity, country");
+    QTest::newRow("isolate left open") << QStringLiteral("\u2067city, country");
+}
+
+void TestLayout::placeLabelReadsLeftToRight()
+{
+    QFETCH(QString, place);
+    TextLabel *label = m_form->lbGeoLocation;
+    const QString coordinates = QStringLiteral("\r\nLatitudine:  44 26 12.00 Nord\r\nLongitudine:  26  7 43.00 Est");
+    const QString before = label->text();
+    label->setText(QStringLiteral("București, România") + coordinates);
+    const QList<QImage> reference = inkedLines(label->grab().toImage());
+    const QString text = place + coordinates;
+    label->setText(text);
+    const QList<QImage> shown = inkedLines(label->grab().toImage());
+    label->setText(before);
+
+    // The text itself stays as written.
+    QCOMPARE(label->text(), before);
+    QCOMPARE(reference.size(), 3);
+    QCOMPARE(shown.size(), 3);
+    for (const QImage &line : shown)
+        QVERIFY2(line.text(QStringLiteral("left")).toInt() <= 2, "a line does not start at the left edge");
+    // The program's own lines read exactly as beside any other place.
+    QCOMPARE(shown.at(1), reference.at(1));
+    QCOMPARE(shown.at(2), reference.at(2));
+}
+
+void TestLayout::searchBoxKeepsLongText()
+{
+    // Longer than Qt's default limit of 32 767 characters.
+    QString pasted;
+    while (pasted.size() < 40000)
+        pasted += QStringLiteral("Strada Ștefan cel Mare și Sfânt %1, ").arg(pasted.size());
+    SceneWindow window(QStringLiteral("astro, inputs"));
+    QVERIFY(!QTest::currentTestFailed());
+    QLineEdit *search = window.form->EdSearchForCity;
+    SceneWindow::click(search);
+    QCOMPARE(QApplication::focusWidget(), search);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(search->text().size(), pasted.size());
+    QCOMPARE(search->text(), pasted);
 }
 
 QTEST_MAIN(TestLayout)
