@@ -18,8 +18,8 @@ private slots:
     void nextPhotoComesTwentySecondsAfterEnteringTheSession();
 
 private:
-    // Milliseconds from the clock's start to the timer's first tick after it,
-    // from the next time tickAt is below 0.
+    // While tickAt is below 0, the timer's next tick writes into it the
+    // milliseconds since the clock's start.
     static void watchFirstTick(QTimer *timer, const QElapsedTimer &clock, qint64 &tickAt);
 
     std::unique_ptr<QTemporaryDir> m_dir;
