@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -113,9 +114,10 @@ int main(int argc, char *argv[])
 
     form.TabControl1->setCurrentWidget(form.AstroTab);
     ok = save(form, folder, QStringLiteral("astro-screen")) && ok;
-    form.LayExtraGeoInfo->show();
-    form.Memo1->show();
+    click(form.SpeedButton9, form.SpeedButton9->rect().center());
     ok = save(form, folder, QStringLiteral("astro-inputs")) && ok;
+    click(form.Button5, form.Button5->rect().center());
+    ok = save(form, folder, QStringLiteral("astro-report")) && ok;
     form.TabControl1->setCurrentWidget(form.HelpTab);
     ok = save(form, folder, QStringLiteral("help-screen")) && ok;
     form.TabControl1->setCurrentWidget(form.StartScreenTab);
@@ -154,5 +156,15 @@ int main(int argc, char *argv[])
     ok = save(named, folder, QStringLiteral("filter-both")) && ok;
     tick(named.CbShowOnlyTapas);
     ok = save(named, folder, QStringLiteral("filter-practised")) && ok;
+
+    // A count kept for years, as large as it goes, as the data file brings it back.
+    QTemporaryDir countFolder;
+    QFile data(QDir(countFolder.path()).filePath(QStringLiteral("user.data")));
+    ok = data.open(QIODevice::WriteOnly) && data.write("[Current]\r\nContor=2147483647\r\n") > 0 && ok;
+    data.close();
+    TMainForm counted(countFolder.path());
+    counted.show();
+    counted.TabControl1->setCurrentWidget(counted.AsanaCounterTab);
+    ok = save(counted, folder, QStringLiteral("session-large-count")) && ok;
     return ok ? 0 : 1;
 }
