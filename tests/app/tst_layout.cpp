@@ -32,6 +32,7 @@
 #include <QTimeEdit>
 #include <QToolButton>
 
+#include <cmath>
 #include <map>
 #include <memory>
 
