@@ -778,8 +778,10 @@ void TestLayout::geometry_data()
     row("start", "LayFilter", 662, 50);
     row("start", "Text2", 712, 36);
     row("start, editing", "Text1", 20, 48);
-    row("start, editing", "LayTapasInfo", 78, 227);
-    row("start, editing", "ListBox1", 335, 307);
+    // The panel carries the programme's name row as well.
+    row("start, editing", "LayTapasInfo", 78, 259);
+    row("start, editing", "Layout12", 114, 32);
+    row("start, editing", "ListBox1", 367, 275);
     row("start, editing", "LayFilter", 662, 50);
     row("start, editing", "Text2", 712, 36);
 
