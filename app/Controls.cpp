@@ -1,6 +1,8 @@
 #include "app/Controls.h"
 
+#include <QApplication>
 #include <QGestureEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -30,6 +32,77 @@ void TextLabel::mouseDoubleClickEvent(QMouseEvent *event)
     QLabel::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         emit doubleClicked();
+}
+
+void TextLabel::SetPressable(Press press)
+{
+    m_pressable = true;
+    m_press = press;
+    // Reached with Tab; a click leaves the focus where it was, as before.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void TextLabel::Activate()
+{
+    if (!m_pressable || !isEnabled())
+        return;
+    if (m_press == Press::DoubleClick)
+        emit doubleClicked();
+    else
+        emit clicked();
+}
+
+// Space acts on release and Enter at once, as on Qt's own buttons; a held key
+// acts once.
+void TextLabel::keyPressEvent(QKeyEvent *event)
+{
+    if (m_pressable && event->modifiers() == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Space:
+            if (!event->isAutoRepeat())
+                m_spaceDown = true;
+            event->accept();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!event->isAutoRepeat())
+                Activate();
+            event->accept();
+            return;
+        default:
+            break;
+        }
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void TextLabel::keyReleaseEvent(QKeyEvent *event)
+{
+    if (m_pressable && event->key() == Qt::Key_Space) {
+        event->accept();
+        if (event->isAutoRepeat() || !m_spaceDown)
+            return;
+        m_spaceDown = false;
+        Activate();
+        return;
+    }
+    QLabel::keyReleaseEvent(event);
+}
+
+void TextLabel::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    if (m_pressable && parentWidget())
+        parentWidget()->update();
+}
+
+void TextLabel::focusOutEvent(QFocusEvent *event)
+{
+    // Space let go elsewhere is no press here.
+    m_spaceDown = false;
+    QLabel::focusOutEvent(event);
+    if (m_pressable && parentWidget())
+        parentWidget()->update();
 }
 
 GestureRelay::GestureRelay(QWidget *widget)
@@ -91,6 +164,31 @@ void RoundRect::paintEvent(QPaintEvent *)
         p.drawEllipse(r);
     else
         p.drawRoundedRect(r, m_radius, m_radius);
+    if (HoldsFocusedPressable())
+        paintFocusRing(p);
+}
+
+bool RoundRect::HoldsFocusedPressable() const
+{
+    // Marks show while the keyboard is in use, as the style's own focus marks do.
+    const auto *text = qobject_cast<const TextLabel *>(QApplication::focusWidget());
+    return text && text->IsPressable() && text->parentWidget() == this
+           && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+// The button whose text has the focus wears a white ring on its edge, inside a
+// black one: it shows on the black page and on every fill of the design.
+void RoundRect::paintFocusRing(QPainter &p) const
+{
+    p.setOpacity(1.0);
+    p.setBrush(Qt::NoBrush);
+    const QRectF outer = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    p.setPen(QPen(Qt::white, 3));
+    p.drawRoundedRect(outer, m_radius, m_radius);
+    const QRectF inner = outer.adjusted(2.5, 2.5, -2.5, -2.5);
+    const qreal innerRadius = qMax<qreal>(0, m_radius - 2.5);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRoundedRect(inner, innerRadius, innerRadius);
 }
 
 PictureBox::PictureBox(QWidget *parent, Fit fit)

@@ -8,6 +8,8 @@
 #include <QVector>
 #include <QWidget>
 
+class QPainter;
+
 // Small widgets the window is built from, beside Qt's own.
 
 // A static text that also takes clicks, double clicks and gestures.
@@ -17,6 +19,15 @@ class TextLabel : public QLabel
 public:
     explicit TextLabel(const QString &text, QWidget *parent = nullptr);
 
+    // A text that acts as a button: it takes the focus (the rectangle it sits in
+    // then wears a ring), and Space, Enter or a screen reader's press action
+    // raise the signal given, the one the mouse raises for the same action.
+    enum class Press { Click, DoubleClick };
+    void SetPressable(Press press = Press::Click);
+    bool IsPressable() const { return m_pressable; }
+    // The press of the keyboard and of a screen reader.
+    void Activate();
+
 signals:
     void clicked();
     void doubleClicked();
@@ -25,9 +36,16 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     bool m_pressed = false;
+    bool m_pressable = false;
+    bool m_spaceDown = false;
+    Press m_press = Press::Click;
 };
 
 // Lets a widget report long taps (264) and zooms (259). Qt's tap-and-hold
@@ -67,6 +85,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // A pressable text inside has the focus: the rectangle is its button.
+    bool HoldsFocusedPressable() const;
+    void paintFocusRing(QPainter &p) const;
+
     quint32 m_fill;
     quint32 m_stroke = 0;
     bool m_hasStroke = false;

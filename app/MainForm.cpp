@@ -1,5 +1,9 @@
 #include "app/MainPublic.h"
 
+#include "app/AccessibleInterfaces.h"
+#include "app/BackKeyFilter.h"
+#include "app/WindowAccessibility.h"
+
 #include "app/Controls.h"
 #include "app/DateTimeValue.h"
 #include "app/IntervalTimer.h"
@@ -10,7 +14,6 @@
 
 #include <QDateEdit>
 #include <QDir>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 
@@ -18,8 +21,12 @@ TMainForm::TMainForm(const QString &dataFolder, QWidget *parent)
     : QWidget(parent)
     , m_dataFolder(dataFolder)
 {
+    // Before any control exists: a screen reader may ask for one as it is made.
+    InstallAccessibleInterfaces();
     BuildWindow();
     BindEvents();
+    SetUpKeyboardAndScreenReaderAccess(*this);
+    new BackKeyFilter(this);
     RunGuarded([this] { FormCreate(); });
 }
 
@@ -69,17 +76,6 @@ void TMainForm::FormDestroy()
         Ini.reset();
     }
     LSunPos.reset();
-}
-
-void TMainForm::keyReleaseEvent(QKeyEvent *event)
-{
-    quint16 key = event->key() == Qt::Key_Back ? 137 : quint16(event->key() & 0xFFFF);
-    QChar keyChar = event->text().isEmpty() ? QChar() : event->text().at(0);
-    RunGuarded([&] { FormKeyUp(key, keyChar, event->modifiers()); });
-    if (key == 0)
-        event->accept();
-    else
-        QWidget::keyReleaseEvent(event);
 }
 
 void TMainForm::resizeEvent(QResizeEvent *event)

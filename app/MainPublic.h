@@ -309,7 +309,6 @@ public:
     void OpenInlineEditor();
 
 protected:
-    void keyReleaseEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -1,6 +1,7 @@
 // Saves pictures of the four screens, a few of their states, the reminder
 // overlay and the programme editor (run on a real display, e.g. under Xvfb):
 //   dhivoro_screenshots <folder>
+#include "app/Controls.h"
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
 
@@ -136,6 +137,22 @@ int main(int argc, char *argv[])
     applyValue(form, 30);
     click(form.SbChangeTapas, form.SbChangeTapas->rect().center());
     ok = save(form, folder, QStringLiteral("tapas-planned-value")) && ok;
+
+    // Keyboard only: the current exercise, then the reminder's button and the
+    // session screen's start button with their focus marks.
+    form.activateWindow();
+    QTest::qWaitForWindowActive(&form);
+    form.ListBox1->setFocus(Qt::TabFocusReason);
+    for (int n = 0; n < 5; ++n)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ok = save(form, folder, QStringLiteral("keyboard-list-focus")) && ok;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ok = save(form, folder, QStringLiteral("keyboard-reminder-focus")) && ok;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    const QWidget *startButton = form.TxtBtnStartStop;
+    for (int n = 0; n < 20 && QApplication::focusWidget() != startButton; ++n)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ok = save(form, folder, QStringLiteral("keyboard-session-focus")) && ok;
 
     // A named programme restored at start-up: its progress, edit mode, the filters.
     QTemporaryDir programmeFolder;
