@@ -250,6 +250,9 @@ void orderTabs(TMainForm &form)
     // Frames that never scroll; the focus has nothing to do there.
     form.VertScrollBox1->setFocusPolicy(Qt::NoFocus);
     form.HorzScrollBox3->setFocusPolicy(Qt::NoFocus);
+    // Tab leaves the memos instead of being typed into them.
+    for (QPlainTextEdit *memo : {form.Memo1, form.Memo2, form.Memo3})
+        memo->setTabChangesFocus(true);
     tabOrder({form.SbChangeTapas, form.LbSunriseTime, form.SpeedButton2,
               form.CbTapasList, form.EdTapasName, form.SpeedButton15,
               form.SpeedButton10, form.DEStartTapas, form.SpeedButton12, form.DEEndTapas,
