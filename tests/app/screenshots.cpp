@@ -141,7 +141,8 @@ int main(int argc, char *argv[])
     // Keyboard only: the current exercise, then the reminder's button and the
     // session screen's start button with their focus marks.
     form.activateWindow();
-    QTest::qWaitForWindowActive(&form);
+    if (!QTest::qWaitForWindowActive(&form))
+        std::fprintf(stderr, "the window did not become active; the focus marks may be missing\n");
     form.ListBox1->setFocus(Qt::TabFocusReason);
     for (int n = 0; n < 5; ++n)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);

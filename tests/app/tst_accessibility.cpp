@@ -153,7 +153,8 @@ private slots:
         QTest::newRow("reminder") << "reminder" << QStringList{"Desigur"};
         QTest::newRow("programme editor")
             << "editor"
-            << QStringList{"Salvează datele", "Aplică", "Data început", "Data finalizare", "Total zile"};
+            << QStringList{"Salvează datele", "Aplică", "Data început", "Data finalizare", "Total zile",
+                           "Alege tapasul"};
         QTest::newRow("session, counter")
             << "counter" << QStringList{"Scade", "Adaugă", "Resetează contorul", "Închei execuția"};
         QTest::newRow("session, countdown")

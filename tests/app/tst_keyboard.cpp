@@ -288,15 +288,18 @@ private slots:
             << "StartScreenTab"
             << QStringList{"SbChangeTapas", "LbSunriseTime", "SpeedButton2", "ListBox1", "DateEdit1",
                            "CbShowOnlyTapas", "CheckBox2"};
-        // In edit mode the filter row is disabled, and out of reach.
+        // In edit mode the filter row is disabled, and out of reach; so are the
+        // programme arrows while there is no programme to step to.
         QTest::newRow("start screen, programme editor")
             << "tapas"
-            << QStringList{"SbChangeTapas", "LbSunriseTime", "SpeedButton2", "CbTapasList", "SpeedButton10",
+            << QStringList{"SbChangeTapas", "LbSunriseTime", "SpeedButton2", "CbTapasList", "EdTapasName",
+                           "SpeedButton15", "SpeedButton10",
                            "DEStartTapas", "SpeedButton12", "DEEndTapas", "SpeedButton13", "SpbTapasDays",
                            "Memo2", "Text3", "ListBox1"};
         QTest::newRow("start screen, planned-value editor")
             << "editor"
-            << QStringList{"SbChangeTapas", "LbSunriseTime", "SpeedButton2", "CbTapasList", "SpeedButton10",
+            << QStringList{"SbChangeTapas", "LbSunriseTime", "SpeedButton2", "CbTapasList", "EdTapasName",
+                           "SpeedButton15", "SpeedButton10",
                            "DEStartTapas", "SpeedButton12", "DEEndTapas", "SpeedButton13", "SpbTapasDays",
                            "Memo2", "Text3", "ListBox1", "SpinBox1", "SbSetEditorValue"};
         QTest::newRow("session screen, counter")
