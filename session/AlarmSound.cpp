@@ -1,6 +1,7 @@
 #include "session/AlarmSound.h"
 
 #include <QApplication>
+#include <QtDebug>
 
 #if defined(Q_OS_WIN)
 #include <windows.h>
@@ -20,9 +21,12 @@ std::function<void()> &replacement()
 
 #if defined(Q_OS_WIN)
 
-bool playSystemSound()
+// Empty when the sound started; otherwise why not.
+QString playSystemSound()
 {
-    return PlaySoundW(reinterpret_cast<LPCWSTR>(SND_ALIAS_SYSTEMASTERISK), nullptr, SND_ALIAS_ID | SND_ASYNC);
+    if (PlaySoundW(reinterpret_cast<LPCWSTR>(SND_ALIAS_SYSTEMASTERISK), nullptr, SND_ALIAS_ID | SND_ASYNC))
+        return QString();
+    return QStringLiteral("the system refused its alert sound");
 }
 
 #elif defined(DHIVORO_HAVE_CANBERRA)
@@ -42,21 +46,25 @@ ca_context *soundContext()
     return context.get();
 }
 
-bool playSystemSound()
+// Empty when the sound started; otherwise why not.
+QString playSystemSound()
 {
     ca_context *context = soundContext();
     if (!context)
-        return false;
+        return QStringLiteral("libcanberra could not be started");
     constexpr uint32_t alarmId = 1;
     ca_context_cancel(context, alarmId);
-    return ca_context_play(context, alarmId, CA_PROP_EVENT_ID, "dialog-information", nullptr) == CA_SUCCESS;
+    const int result = ca_context_play(context, alarmId, CA_PROP_EVENT_ID, "dialog-information", nullptr);
+    if (result == CA_SUCCESS)
+        return QString();
+    return QStringLiteral("libcanberra: %1").arg(QString::fromUtf8(ca_strerror(result)));
 }
 
 #else
 
-bool playSystemSound()
+QString playSystemSound()
 {
-    return false;
+    return QStringLiteral("built without a sound library");
 }
 
 #endif
@@ -71,9 +79,17 @@ void play()
         player();
         return;
     }
+    const QString failure = playSystemSound();
+    if (failure.isEmpty())
+        return;
+    // Said once: the alarm sounds every second.
+    static bool told = false;
+    if (!told) {
+        told = true;
+        qWarning("Dhivoro: no sound service answered (%s); the alarm uses the bell.", qUtf8Printable(failure));
+    }
     // Without a sound service the alarm is still heard as the bell.
-    if (!playSystemSound())
-        QApplication::beep();
+    QApplication::beep();
 }
 
 void setPlayer(std::function<void()> player)
