@@ -1,10 +1,13 @@
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
+#include "astro/GeocodingClient.h"
 #ifdef DHIVORO_TERMINATION_SIGNALS
 #include "app/TerminationSignals.h"
 #endif
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -17,5 +20,12 @@ int main(int argc, char *argv[])
 #endif
     TMainForm MainForm;
     MainForm.show();
+    // Service settings from the environment that were refused: said where a
+    // terminal shows it, and in the window, since a program started from the
+    // menu has no terminal.
+    if (const QString refusal = GeocodingSettingsRefusal(); !refusal.isEmpty()) {
+        std::fprintf(stderr, "Dhivoro: %s\n", qUtf8Printable(refusal));
+        MainForm.ShowMessageDialog(refusal, mtWarning, buttonBit(mbOK), mbOK, 0, nullptr);
+    }
     return app.exec();
 }

@@ -15,8 +15,12 @@ struct GeocodingEndpoint
     long responseTimeoutSeconds = 60;
 };
 
-// The endpoint the build was configured with; tests may replace it.
+// The endpoint the build was configured with, or the one the environment gives
+// (astro/GeocodingSettings.h); tests may replace it.
 const GeocodingEndpoint &CurrentGeocodingEndpoint();
+// Why the environment's service settings were not used; empty when they were
+// or when there were none.
+QString GeocodingSettingsRefusal();
 void SetGeocodingEndpointForTests(const GeocodingEndpoint &endpoint);
 
 // Request URLs, already encoded.

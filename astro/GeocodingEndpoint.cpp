@@ -1,25 +1,32 @@
 #include "astro/GeocodingClient.h"
+#include "astro/GeocodingSettings.h"
 
 namespace {
 
-GeocodingEndpoint &endpointInUse()
+// Read once, when the first request is built.
+GeocodingSettings &settingsInUse()
 {
-    static GeocodingEndpoint endpoint{
+    static GeocodingSettings settings = GeocodingSettingsFromEnvironment(GeocodingEndpoint{
         QString::fromUtf8(DHIVORO_GEOCODING_URL),
         QString::fromUtf8(DHIVORO_GEOCODING_KEY),
         QString(),
-    };
-    return endpoint;
+    });
+    return settings;
 }
 
 } // namespace
 
 const GeocodingEndpoint &CurrentGeocodingEndpoint()
 {
-    return endpointInUse();
+    return settingsInUse().endpoint;
+}
+
+QString GeocodingSettingsRefusal()
+{
+    return settingsInUse().refusal;
 }
 
 void SetGeocodingEndpointForTests(const GeocodingEndpoint &endpoint)
 {
-    endpointInUse() = endpoint;
+    settingsInUse().endpoint = endpoint;
 }
