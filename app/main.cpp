@@ -1,3 +1,4 @@
+#include "app/DataFolder.h"
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
 #include "astro/GeocodingClient.h"
@@ -12,13 +13,15 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Names the user's data folder (~/.local/share/Dhivoro).
+    QApplication::setApplicationName(QStringLiteral("Dhivoro"));
     // Regional settings are taken once, now.
     RegionalSettings::setCurrent(RegionalSettings(QLocale::system()));
     SetDecimalSeparator(QString(RegionalSettings::current().decimalSeparator()).toStdString());
 #ifdef DHIVORO_TERMINATION_SIGNALS
     QuitOnTerminationSignals(&app);
 #endif
-    TMainForm MainForm;
+    TMainForm MainForm(UserDataFolder(QCoreApplication::applicationDirPath()));
     MainForm.show();
     // Service settings from the environment that were refused: said where a
     // terminal shows it, and in the window, since a program started from the

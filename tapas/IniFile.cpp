@@ -93,6 +93,8 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
 
     // Written beside the old file and renamed over it once flushed to disk, so
     // a crash mid-write leaves the old file whole.
+    // The user's data folder is made by the first write, not at start-up.
+    QDir().mkpath(QFileInfo(m_fileName).absolutePath());
     QSaveFile file(m_fileName);
     file.setDirectWriteFallback(false);
     const QByteArray bytes = text.toBytes();
