@@ -5,13 +5,16 @@ BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
+PREFIX     ?= /usr/local
 
 PACKAGES := cmake g++ make pkg-config ca-certificates openssl \
 	qt6-base-dev qt6-svg-dev qt6-positioning-dev libqt6positioning6-plugins \
 	libgl1-mesa-dev libcurl4-openssl-dev libcanberra-dev fonts-dejavu-core fonts-dejavu-extra \
-	xvfb xauth x11-utils
+	xvfb xauth x11-utils \
+	sound-theme-freedesktop libcanberra-pulse \
+	desktop-file-utils appstream dpkg-dev file xdotool
 
-.PHONY: all deps configure build run test bench screenshots clean
+.PHONY: all deps configure build run test bench screenshots install package clean
 
 all: build
 
@@ -44,10 +47,21 @@ test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && { echo "== $$(basename $$b)"; QT_QPA_PLATFORM=offscreen $$b; }; done
+	@for b in $(BUILD_DIR)/bench/bench_*; do \
+		[ -f "$$b" ] && [ -x "$$b" ] || continue; \
+		echo "== $$(basename $$b)"; QT_QPA_PLATFORM=offscreen $$b || exit 1; \
+	done
 
 screenshots: build
 	xvfb-run -a env QT_QPA_PLATFORM=xcb $(BUILD_DIR)/tests/app/dhivoro_screenshots docs/screenshots
+
+# Installs under PREFIX (DESTDIR is honoured for staging).
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# A Debian package in $(BUILD_DIR), with its dependencies computed.
+package: build
+	cd $(BUILD_DIR) && cpack
 
 clean:
 	rm -rf $(BUILD_DIR)

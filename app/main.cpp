@@ -13,8 +13,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // Names the user's data folder (~/.local/share/Dhivoro).
+    // Names the user's data folder and ties the window to its desktop entry.
     QApplication::setApplicationName(QStringLiteral("Dhivoro"));
+    QApplication::setDesktopFileName(QStringLiteral(DHIVORO_APP_ID));
     // Regional settings are taken once, now.
     RegionalSettings::setCurrent(RegionalSettings(QLocale::system()));
     SetDecimalSeparator(QString(RegionalSettings::current().decimalSeparator()).toStdString());
