@@ -8,8 +8,8 @@
 #   installed_program.sh <build dir> <click_points> settings
 #       refused service settings from the environment are named on standard
 #       error, and the key never appears anywhere
-# Needs an X server that lets any local user in (xvfb-run -s -ac) for read-only
-# as root, since permission bits do not stop root: the program then runs as nobody.
+# As root, read-only runs the program as nobody, since permission bits do not
+# stop root.
 set -u
 build=$1
 click_points=$2
@@ -17,8 +17,10 @@ mode=$3
 work=$(mktemp -d)
 chmod 755 "$work"
 pid=""
+display_pid=""
 cleanup() {
     [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+    [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null
     chmod -R u+w "$work" 2>/dev/null
     rm -rf "$work"
 }
@@ -46,6 +48,7 @@ service=https://127.0.0.1:1
 
 # Starts the program in the background; its output goes to $work/log.
 start() {
+    rm -f "$work/log" # not to read the previous run's output
     "${as_user[@]}" env -i PATH="$PATH" DISPLAY="${DISPLAY:-}" HOME="$work/home" XDG_DATA_HOME="$work/data" \
         "$@" "$program" >"$work/log" 2>&1 &
     pid=$!
@@ -83,6 +86,15 @@ if [ "$mode" = settings ]; then
     exit 0
 fi
 
+# A virtual display of our own: Xvfb picks a free number itself (xvfb-run -a
+# can race with others starting at the same moment), and -ac lets nobody in.
+Xvfb -displayfd 3 -ac -nolisten tcp -screen 0 800x900x24 3>"$work/display" 2>"$work/xvfb.log" &
+display_pid=$!
+for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=:$(head -n 1 "$work/display")
+for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
 # Where a person clicks, found by walking through the same window.
 if ! DHIVORO_GEOCODING_URL=$service QT_QPA_PLATFORM=xcb "$click_points" >"$work/points" 2>"$work/points.log"; then
     echo "FAIL: no click points"; cat "$work/points.log"; exit 1
@@ -93,7 +105,7 @@ window=""
 for _ in $(seq 1 100); do
     window=$(xdotool search --name '^Dhivoro$' 2>/dev/null | head -n 1)
     [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || { echo "FAIL: the program ended:"; cat "$work/log"; exit 1; }
+    kill -0 "$pid" 2>/dev/null || { wait "$pid"; echo "FAIL: the program ended with status $?:"; cat "$work/log"; exit 1; }
     sleep 0.1
 done
 [ -n "$window" ] || { echo "FAIL: no window named Dhivoro"; exit 1; }
