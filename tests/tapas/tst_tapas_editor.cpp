@@ -54,6 +54,14 @@ struct Fixture
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
+    // A data folder that cannot be made: its parent's name is taken by a file.
+    QString unwritableFolder()
+    {
+        QFile blocker(dir.filePath(QStringLiteral("blocker")));
+        blocker.open(QIODevice::WriteOnly);
+        return dir.filePath(QStringLiteral("blocker/gone"));
+    }
+
     IniFile file() const { return IniFile(dir.filePath(QStringLiteral("user.data"))); }
     TMainForm &w() { return *window; }
 };
@@ -580,8 +588,7 @@ void TestTapasEditor::filterChangeSwitchesTheCountdownOff()
 void TestTapasEditor::refusedHeaderWriteStopsTheSave()
 {
     Fixture f;
-    // A folder that does not exist takes no file.
-    f.open(f.dir.filePath(QStringLiteral("gone")));
+    f.open(f.unwritableFolder());
     TMainForm &w = f.w();
     clickButton(w.SbChangeTapas);
     clickButton(w.Text3);
@@ -595,7 +602,7 @@ void TestTapasEditor::refusedHeaderWriteStopsTheSave()
 void TestTapasEditor::refusedValueWriteKeepsTheItemChanged()
 {
     Fixture f;
-    f.open(f.dir.filePath(QStringLiteral("gone")));
+    f.open(f.unwritableFolder());
     TMainForm &w = f.w();
     clickButton(w.SbChangeTapas);
     clickRow(w.ListBox1, 0);
