@@ -140,6 +140,8 @@ void PracticeJournal::Append(const Practice &practice) const
     text += JournalLine(practice);
     const QByteArray bytes = text.toUtf8();
 
+    // The user's data folder is made by the first write, not at start-up.
+    QDir().mkpath(QFileInfo(m_fileName).absolutePath());
     QFile file(m_fileName);
     // Unbuffered: the line goes to the file in one write, right behind the last one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))

@@ -60,6 +60,7 @@ private slots:
     void appendsAfterATornLine();
     void firstAppendWritesTheHeader();
     void refusedAppendIsReported();
+    void firstAppendMakesTheDataFolder();
     void killedWriterNeverBreaksReading();
 };
 
@@ -188,6 +189,15 @@ void TestPracticeJournal::firstAppendWritesTheHeader()
     QCOMPARE(readBytes(path), QStringLiteral("Data și ora,Tapas,Exercițiu,Cantitate,Unitate\r\n"
                                              "2024-07-01T07:30:00+03:00,Yoga,TALASANA,1,min\r\n")
                                   .toUtf8());
+}
+
+void TestPracticeJournal::firstAppendMakesTheDataFolder()
+{
+    QTemporaryDir dir;
+    // The user's data folder of an installed program, not there before the first write.
+    const QString path = dir.filePath(QStringLiteral("share/Dhivoro/journal.csv"));
+    PracticeJournal(path).Append(practice(yoga, QStringLiteral("TALASANA"), 60));
+    QCOMPARE(PracticeJournal(path).ReadProgramme(yoga).size(), 1);
 }
 
 void TestPracticeJournal::refusedAppendIsReported()
