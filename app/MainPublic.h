@@ -36,6 +36,7 @@ class IniFile;
 class InlineEditorDock;
 class IntervalTimer;
 class InvertEffect;
+class NextPhoto;
 class PhotoImage;
 class PictureBox;
 class PracticeJournal;
@@ -144,6 +145,7 @@ public:
     FloatAnimation *FloatAnimScaleX = nullptr;
     FloatAnimation *FloatAnimScaleY = nullptr;
     FloatAnimation *FloatAnimationTop = nullptr;
+    NextPhoto *UpcomingPhoto = nullptr; // the slideshow's next photograph, made ready ahead
     TextLabel *TxtAsana = nullptr;
     TextLabel *TxtSide = nullptr;
     QWidget *Counter = nullptr;

@@ -6,6 +6,7 @@
 #include "app/WindowPictures.h"
 #include "session/FloatAnimation.h"
 #include "session/InvertEffect.h"
+#include "session/NextPhoto.h"
 #include "session/PhotoImage.h"
 
 #include <QScrollArea>
@@ -37,6 +38,7 @@ void buildBackdrop(TMainForm &form, QWidget *page, QGridLayout *pageLayers)
     create(form.FloatAnimScaleX, "FloatAnimScaleX", photo, "ScaleX", 1.0f, 1.3f, 20.0, Curve::Linear, true);
     create(form.FloatAnimScaleY, "FloatAnimScaleY", photo, "ScaleY", 1.0f, 1.3f, 20.0, Curve::Linear, true);
     create(form.FloatAnimationTop, "FloatAnimationTop", photo, "PositionY", 0.0f, -50.0f, 20.0, Curve::Linear, false);
+    form.UpcomingPhoto = new NextPhoto(backdrop);
 }
 
 TextLabel *caption(TextLabel *&member, const char *name, const char *text, QWidget *parent, int size, int height)

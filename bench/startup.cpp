@@ -1,59 +1,31 @@
-// Time from process start to the first painted window, and peak memory, over
-// several fresh processes. Each child builds the window as the program does
-// and reports once its first frame is painted. Without network (the machines
-// this runs on have none) start-up must still end with the search box saying
-// so and a complete report.
+// Time from process start to the first painted window, and peak memory at that
+// moment, over several fresh processes, beside a bare Qt window of the same size
+// (bench_bare_window, started from the same folder) timed in the same run with
+// the two taking turns, so both see the same load on the machine. Each child
+// builds its window as its program does and reports once its first frame is
+// painted, with its own processor time, which other programs sharing the cores
+// move far less than wall time. Without network (the machines this runs on have
+// none) start-up must still end with the search box saying so and a complete
+// report.
+
+#include "FirstPaint.h"
 
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-// Peak resident memory of this process, in KiB.
-long peakMemoryKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
-class FirstPaint : public QObject
-{
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_reported) {
-            m_reported = true;
-            // Report after this frame has been drawn.
-            QMetaObject::invokeMethod(qApp, [] {
-                std::printf("shown %ld\n", peakMemoryKiB());
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            }, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool m_reported = false;
-};
 
 int runChild(int argc, char *argv[], const QString &dataFolder)
 {
@@ -74,10 +46,54 @@ int runChild(int argc, char *argv[], const QString &dataFolder)
     return status;
 }
 
+struct Figures
+{
+    std::vector<double> wallMs;
+    std::vector<double> cpuMs;
+    std::vector<double> peakMiB;
+};
+
+// Starts program with arguments and adds its figures; false when it failed.
+bool measure(const QString &program, const QStringList &arguments, Figures &figures)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(program, arguments);
+    if (!child.waitForReadyRead(30000)) {
+        std::fprintf(stderr, "%s did not report: %s\n", qPrintable(program), child.readAllStandardError().constData());
+        return false;
+    }
+    const double elapsed = double(clock.nsecsElapsed()) / 1e6;
+    const QList<QByteArray> report = child.readLine().trimmed().split(' ');
+    child.waitForFinished(30000);
+    if (report.size() != 3 || report[0] != "shown" || child.exitCode() != 0) {
+        std::fprintf(stderr, "unexpected report of %s: %s\n", qPrintable(program),
+                     child.readAllStandardError().constData());
+        return false;
+    }
+    figures.wallMs.push_back(elapsed);
+    figures.peakMiB.push_back(report[1].toDouble());
+    figures.cpuMs.push_back(report[2].toDouble());
+    return true;
+}
+
 double percentile(std::vector<double> values, double p)
 {
     std::sort(values.begin(), values.end());
     return values[size_t(p * double(values.size() - 1) + 0.5)];
+}
+
+void print(const char *what, const Figures &f)
+{
+    std::printf("%-10s wall median %6.1f ms, worst %6.1f ms | processor median %6.1f ms, worst %6.1f ms | "
+                "peak memory median %5.1f MiB, worst %5.1f MiB\n",
+                what, percentile(f.wallMs, 0.5), percentile(f.wallMs, 1), percentile(f.cpuMs, 0.5),
+                percentile(f.cpuMs, 1), percentile(f.peakMiB, 0.5), percentile(f.peakMiB, 1));
 }
 
 } // namespace
@@ -88,34 +104,19 @@ int main(int argc, char *argv[])
         return runChild(1, argv, QString::fromLocal8Bit(argv[2]));
 
     const int runs = 15;
+    const QString self = QString::fromLocal8Bit(argv[0]);
+    const QString bare = QDir(QFileInfo(self).absolutePath()).filePath(QStringLiteral("bench_bare_window"));
     QTemporaryDir dataFolder;
-    std::vector<double> startMs;
-    std::vector<double> peakMiB;
+    Figures app, bareWindow;
     for (int i = 0; i < runs; ++i) {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        child.setProcessEnvironment(env);
-        QElapsedTimer clock;
-        clock.start();
-        child.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--child"), dataFolder.path()});
-        if (!child.waitForReadyRead(30000)) {
-            std::fprintf(stderr, "child did not report: %s\n", child.readAllStandardError().constData());
+        if (!measure(bare, {}, bareWindow) || !measure(self, {QStringLiteral("--child"), dataFolder.path()}, app))
             return 1;
-        }
-        const double elapsed = double(clock.nsecsElapsed()) / 1e6;
-        const QList<QByteArray> report = child.readLine().trimmed().split(' ');
-        child.waitForFinished(30000);
-        if (report.size() != 2 || report[0] != "shown" || child.exitCode() != 0) {
-            std::fprintf(stderr, "unexpected report: %s\n", child.readAllStandardError().constData());
-            return 1;
-        }
-        startMs.push_back(elapsed);
-        peakMiB.push_back(report[1].toDouble() / 1024.0);
     }
-    std::printf("start-up to first painted window (offline, %d runs): median %.1f ms, worst %.1f ms\n", runs,
-                percentile(startMs, 0.5), percentile(startMs, 1.0));
-    std::printf("peak memory: median %.1f MiB, worst %.1f MiB\n", percentile(peakMiB, 0.5), percentile(peakMiB, 1.0));
+    std::printf("start-up to first painted window, offline, %d runs each, taking turns:\n", runs);
+    print("Dhivoro", app);
+    print("bare", bareWindow);
+    std::printf("ratio of medians: wall %.2f x, processor %.2f x\n",
+                percentile(app.wallMs, 0.5) / percentile(bareWindow.wallMs, 0.5),
+                percentile(app.cpuMs, 0.5) / percentile(bareWindow.cpuMs, 0.5));
     return 0;
 }

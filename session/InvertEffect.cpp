@@ -13,10 +13,14 @@ void InvertEffect::draw(QPainter *painter)
     const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
     if (source.isNull())
         return;
-    QImage inverted = source.toImage();
-    inverted.invertPixels();
+    // White minus each colour, computed in place where the source lands: no
+    // copy of the source per frame. Source and inversion share one clip, so a
+    // part left unpainted is never inverted twice.
+    const QRectF area(offset, source.deviceIndependentSize());
     painter->save();
     painter->setWorldTransform(QTransform());
-    painter->drawImage(offset, inverted);
+    painter->drawPixmap(offset, source);
+    painter->setCompositionMode(QPainter::CompositionMode_Difference);
+    painter->fillRect(area, Qt::white);
     painter->restore();
 }

@@ -1,10 +1,44 @@
 #include "session/PhotoImage.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The opacity in the 256 steps a frame can show.
+int OpacityLevel(float opacity)
+{
+    return qRound(std::clamp(opacity, 0.0f, 1.0f) * 255);
+}
+
+// Whether, along one axis, a picture drawn over [fromStart, fromStart + fromLength]
+// and now over [toStart, toLength] moves a point visible within [0, extent] by
+// limit or more. The farthest moving visible points are the ends of the visible span.
+bool MovesVisiblyAlong(qreal fromStart, qreal fromLength, qreal toStart, qreal toLength, qreal extent, qreal limit)
+{
+    const qreal low = std::max<qreal>(0, fromStart);
+    const qreal high = std::min(extent, fromStart + fromLength);
+    if (low >= high || fromLength <= 0) // nothing showed along this axis
+        return std::max<qreal>(0, toStart) < std::min(extent, toStart + toLength);
+    for (const qreal point : {low, high}) {
+        const qreal moved = toStart + (point - fromStart) * toLength / fromLength;
+        if (std::abs(moved - point) >= limit)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 PhotoImage::PhotoImage(QWidget *parent)
     : QWidget(parent)
 {
+    // Growing moves nothing already drawn, and the new strips lie outside the
+    // backdrop: the picture itself asks for the frames it needs.
+    setAttribute(Qt::WA_StaticContents);
 }
 
 void PhotoImage::SetOpacity(float opacity)
@@ -12,7 +46,7 @@ void PhotoImage::SetOpacity(float opacity)
     if (opacity == m_opacity)
         return;
     m_opacity = opacity;
-    update();
+    Repaint();
 }
 
 void PhotoImage::SetPositionX(float x)
@@ -49,7 +83,8 @@ void PhotoImage::SetSize(QSizeF size)
 void PhotoImage::SetPicture(const QPixmap &picture)
 {
     m_picture = picture;
-    update();
+    m_resampled = QImage();
+    Repaint();
 }
 
 QRectF PhotoImage::Area() const
@@ -57,14 +92,45 @@ QRectF PhotoImage::Area() const
     return QRectF(m_x, m_y, double(m_width) * m_scaleX, double(m_height) * m_scaleY);
 }
 
+PhotoImage::Look PhotoImage::CurrentLook() const
+{
+    Look look;
+    look.opacity = m_picture.isNull() ? 0 : m_opacity;
+    look.picture = m_picture.cacheKey();
+    const QRectF area = Area();
+    look.target = QRectF(QPointF(), m_picture.deviceIndependentSize().scaled(area.size(), Qt::KeepAspectRatio));
+    look.target.moveCenter(area.center());
+    return look;
+}
+
 void PhotoImage::Place()
 {
     m_placing = true;
     setGeometry(Area().toAlignedRect());
     m_placing = false;
-    // A move by a fraction of a unit keeps the pixel rectangle, and setGeometry
-    // then repaints nothing.
-    update();
+    Repaint();
+}
+
+QRect PhotoImage::Backdrop() const
+{
+    return parentWidget() ? parentWidget()->rect() : geometry();
+}
+
+bool PhotoImage::MovesVisibly(const QRectF &from, const QRectF &to) const
+{
+    const QRect backdrop = Backdrop();
+    const qreal pixel = 1 / devicePixelRatioF();
+    return MovesVisiblyAlong(from.x(), from.width(), to.x(), to.width(), backdrop.width(), pixel)
+           || MovesVisiblyAlong(from.y(), from.height(), to.y(), to.height(), backdrop.height(), pixel);
+}
+
+void PhotoImage::Repaint()
+{
+    const Look now = CurrentLook();
+    const int level = OpacityLevel(now.opacity);
+    if (now.picture != m_painted.picture || level != OpacityLevel(m_painted.opacity)
+        || (level > 0 && MovesVisibly(m_painted.target, now.target)))
+        update();
 }
 
 void PhotoImage::moveEvent(QMoveEvent *event)
@@ -85,18 +151,46 @@ void PhotoImage::resizeEvent(QResizeEvent *event)
     m_height = float(height()) / m_scaleY;
 }
 
-void PhotoImage::paintEvent(QPaintEvent *)
+void PhotoImage::Resample(const QRectF &target, const QRect &area)
 {
-    if (m_picture.isNull() || m_opacity <= 0)
-        return;
-    const QRectF area = Area().translated(-QPointF(pos()));
-    const QSizeF pictureSize = m_picture.deviceIndependentSize();
-    const QSizeF fitted = pictureSize.scaled(area.size(), Qt::KeepAspectRatio);
-    QRectF target(QPointF(), fitted);
-    target.moveCenter(area.center());
-
-    QPainter painter(this);
-    painter.setOpacity(m_opacity);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(area.size()) * ratio).toSize();
+    if (m_resampled.size() != pixels)
+        m_resampled = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_resampled.setDevicePixelRatio(ratio);
+    if (!target.contains(QRectF(area)))
+        m_resampled.fill(Qt::transparent);
+    QPainter painter(&m_resampled);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(-QPointF(area.topLeft()));
     painter.drawPixmap(target, m_picture, QRectF(m_picture.rect()));
+    m_resampledFor = target;
+    m_resampledArea = area;
+}
+
+void PhotoImage::paintEvent(QPaintEvent *event)
+{
+    const QRect visible = rect() & Backdrop().translated(-pos());
+    // A frame of its own shows the current values, but keeps the place of the
+    // last one while the picture has moved less than a pixel since; a part
+    // uncovered by something else shows what the rest of the picture still shows.
+    if (m_painted.picture != m_picture.cacheKey()) {
+        m_painted = CurrentLook();
+    } else if ((QRegion(visible) - event->region()).isEmpty()) {
+        const Look now = CurrentLook();
+        m_painted.opacity = now.opacity;
+        if (MovesVisibly(m_painted.target, now.target))
+            m_painted.target = now.target;
+    }
+    if (m_picture.isNull() || OpacityLevel(m_painted.opacity) == 0)
+        return;
+    const QRect area = Backdrop() & m_painted.target.toAlignedRect();
+    if (area.isEmpty())
+        return;
+    if (m_resampled.isNull() || m_resampledFor != m_painted.target || m_resampledArea != area)
+        Resample(m_painted.target, area);
+    QPainter painter(this);
+    painter.setOpacity(m_painted.opacity);
+    painter.drawImage(area.topLeft() - pos(), m_resampled);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
+#include <QRectF>
 #include <QWidget>
 
 // The session screen's photograph: drawn with its own opacity, scaled about its
@@ -8,6 +10,14 @@
 // and scale are kept in floats, as the animations move them in fractions of a
 // unit; the widget's geometry is the rectangle they cover, rounded outwards. A
 // geometry set from outside becomes the position and the unscaled size.
+//
+// The animations change these values about sixty times a second, yet the drawn
+// photograph moves by a few pixels a second: a change is painted only once it
+// would move a visible point of the photograph by a whole device pixel or change
+// its opacity by one step of 1/255, measured from what was last painted. A painted
+// frame shows the exact current values, each of place and opacity as soon as it
+// has changed visibly. The photograph is kept resampled at its drawn place for
+// the part the backdrop shows, so a frame that changes only the opacity is one blit.
 class PhotoImage : public QWidget
 {
     Q_OBJECT
@@ -43,9 +53,27 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // What a frame shows: where the picture is drawn, in the parent's
+    // coordinates, and how opaque.
+    struct Look
+    {
+        QRectF target;
+        float opacity = 0;
+        qint64 picture = 0;
+    };
+
     // The drawn area in the parent's coordinates.
     QRectF Area() const;
+    Look CurrentLook() const;
     void Place();
+    // Asks for a frame when the current values would change a pixel of the last one.
+    void Repaint();
+    // The part of the parent's coordinates that can show the picture.
+    QRect Backdrop() const;
+    // Whether the picture drawn at to instead of from moves any visible point by a device pixel.
+    bool MovesVisibly(const QRectF &from, const QRectF &to) const;
+    // The picture drawn at target, for area of the parent.
+    void Resample(const QRectF &target, const QRect &area);
 
     QPixmap m_picture;
     float m_opacity = 1;
@@ -56,4 +84,9 @@ private:
     float m_scaleX = 1;
     float m_scaleY = 1;
     bool m_placing = false;
+
+    Look m_painted; // what the last frame showed
+    QImage m_resampled;
+    QRectF m_resampledFor;
+    QRect m_resampledArea;
 };

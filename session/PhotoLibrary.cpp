@@ -18,6 +18,12 @@ std::optional<PhotoLibrary> &installed()
     return library;
 }
 
+quint64 &generation()
+{
+    static quint64 number = 0;
+    return number;
+}
+
 } // namespace
 
 int DrawShownPhoto()
@@ -46,6 +52,12 @@ const PhotoLibrary &PhotoLibrary::current()
 void PhotoLibrary::setCurrent(const PhotoLibrary &library)
 {
     installed() = library;
+    ++generation();
+}
+
+quint64 PhotoLibrary::Generation()
+{
+    return generation();
 }
 
 QString PhotoLibrary::Path(int number) const

@@ -23,6 +23,8 @@ public:
     // The embedded photographs, unless a test has put others in place.
     static const PhotoLibrary &current();
     static void setCurrent(const PhotoLibrary &library);
+    // Changes with every setCurrent: what was drawn from an earlier set is stale.
+    static quint64 Generation();
 
     int DrawNumber() const { return m_draw(); }
     // The file of photograph number; AppError ("Resource JpgImage_31 not found")

@@ -16,6 +16,8 @@
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +35,22 @@ struct ScriptedDraw
     std::shared_ptr<int> draws = std::make_shared<int>(0);
 
     int operator()() const { return numbers.at(std::min<int>((*draws)++, int(numbers.size()) - 1)); }
+};
+
+// Counts the frames a widget paints.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
 };
 
 bool near(double actual, double expected, double tolerance = 1e-3)
@@ -89,6 +107,19 @@ private:
             if (box->isVisible())
                 texts.append(box->text());
         return texts;
+    }
+
+    // The window as last painted, frames skipped included.
+    QImage painted()
+    {
+        return m_window->screen()->grabWindow(m_window->winId()).toImage();
+    }
+
+    // Runs the updates asked for; the animation clock stands still meanwhile.
+    void settle()
+    {
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
     }
 
     // The colour of a backdrop point as the window shows it.
@@ -356,6 +387,171 @@ private slots:
         QCOMPARE(form().Image2->Opacity(), opacity);
         QCOMPARE(form().Image2->Picture().cacheKey(), picture);
         QVERIFY(form().ChangeBkPicTimer->isActive());
+    }
+
+    // ---- painting only what changes
+
+    // The drift moves a few pixels a second: a frame that moves no visible
+    // point by a whole pixel and changes the opacity by less than 1/255 paints
+    // nothing.
+    void frameThatChangesNoPixelPaintsNothing_data()
+    {
+        QTest::addColumn<double>("at");
+        QTest::addColumn<double>("later");
+        QTest::addColumn<bool>("painted");
+        QTest::newRow("one frame of drift") << 5.0 << 1.0 / 60 << false;
+        QTest::newRow("one frame of the slow fade-out") << 10.1 << 1.0 / 60 << false;
+        QTest::newRow("a tenth of a second of drift") << 5.0 << 0.1 << false;
+        QTest::newRow("a second of drift") << 5.0 << 1.0 << true;
+        QTest::newRow("steps of opacity near the end") << 19.5 << 0.05 << true;
+        QTest::newRow("steps of opacity in the fade-in") << 1.8 << 0.05 << true;
+    }
+
+    void frameThatChangesNoPixelPaintsNothing()
+    {
+        QFETCH(double, at);
+        QFETCH(double, later);
+        QFETCH(bool, painted);
+        useDraws({1});
+        enterSession();
+        clock().Advance(at);
+        settle();
+        PaintCounter counter(form().Image2);
+        clock().Advance(later);
+        settle();
+        QCOMPARE(counter.paints > 0, painted);
+    }
+
+    // What a painted frame shows is the photograph at the animation's exact values.
+    void paintedFrameShowsTheExactValues()
+    {
+        useDraws({1});
+        enterSession();
+        clock().Advance(9.3);
+        settle();
+        PaintCounter counter(form().Image2);
+        clock().Advance(1.0);
+        settle();
+        QVERIFY(counter.paints > 0);
+
+        PhotoImage *image = form().Image2;
+        QImage expected(form().Background->size(), QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        QPainter painter(&expected);
+        painter.setOpacity(image->Opacity());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRectF(image->PositionX(), image->PositionY(), image->Size().width() * image->ScaleX(),
+                                  image->Size().height() * image->ScaleY()),
+                           image->Picture(), QRectF(image->Picture().rect()));
+        painter.end();
+        const QImage shown = painted();
+        // Points of the backdrop that no text or button covers.
+        for (const QPoint point : {QPoint(8, 150), QPoint(200, 250), QPoint(375, 620)}) {
+            const QColor want = expected.pixelColor(point);
+            const QColor got = shown.pixelColor(form().Background->mapTo(m_window.get(), point));
+            QVERIFY2(std::abs(want.red() - got.red()) <= 2 && std::abs(want.green() - got.green()) <= 2
+                         && std::abs(want.blue() - got.blue()) <= 2,
+                     qPrintable(QStringLiteral("at %1,%2: %3 instead of %4")
+                                    .arg(point.x()).arg(point.y()).arg(got.name(), want.name())));
+        }
+    }
+
+    // A text in front of the backdrop repaints the backdrop behind it alone;
+    // inverted or not, what it uncovers matches the rest.
+    void repaintBehindATextKeepsTheBackdrop_data()
+    {
+        QTest::addColumn<bool>("inverted");
+        QTest::newRow("normal") << false;
+        QTest::newRow("inverted") << true;
+    }
+
+    void repaintBehindATextKeepsTheBackdrop()
+    {
+        QFETCH(bool, inverted);
+        useDraws({1});
+        enterSession();
+        clock().Advance(5);
+        form().InvertEffect1->setEnabled(inverted);
+        settle();
+        // Left of the centred caption, inside its rectangle; and below it.
+        const QPoint inCaption = form().TxtAsana->mapTo(m_window.get(), QPoint(3, 3));
+        const QPoint belowCaption = form().TxtAsana->mapTo(m_window.get(), QPoint(3, form().TxtAsana->height() + 3));
+        const QImage before = painted();
+        form().TxtAsana->setText(form().TxtAsana->text() + QStringLiteral("!"));
+        settle();
+        const QImage after = painted();
+        QCOMPARE(after.pixelColor(inCaption), before.pixelColor(inCaption));
+        QCOMPARE(after.pixelColor(belowCaption), before.pixelColor(belowCaption));
+        form().TxtAsana->setText(form().TxtAsana->text().chopped(1));
+        form().InvertEffect1->setEnabled(false);
+    }
+
+    // ---- the next photograph, drawn and decoded ahead
+
+    // While a photograph shows, the next step's draws are made and decoded; the
+    // step then shows that photograph without drawing again, by the same rules.
+    void nextPhotoIsReadyBeforeItsStep_data()
+    {
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<int>("drawsAhead");
+        QTest::addColumn<QSize>("shown"); // empty: nothing decoded, invisible
+        QTest::newRow("decodable") << QList<int>{2, 2} << 2 << QSize(86, 114);
+        QTest::newRow("broken ones skipped") << QList<int>{2, 1, 1, 2} << 4 << QSize(86, 114);
+        QTest::newRow("nothing decodable: bounded") << QList<int>{2, 1} << 1 + 29 << QSize();
+    }
+
+    void nextPhotoIsReadyBeforeItsStep()
+    {
+        QFETCH(QList<int>, numbers);
+        QFETCH(int, drawsAhead);
+        QFETCH(QSize, shown);
+        const auto draws = useDraws(numbers, fixtures());
+        enterSession();
+        QCOMPARE(*draws, 1);
+        const qint64 first = form().Image2->Picture().cacheKey();
+        QTRY_COMPARE(*draws, drawsAhead);
+        clock().Advance(3);
+
+        tick();
+        QCOMPARE(*draws, drawsAhead);
+        if (shown.isEmpty()) {
+            QCOMPARE(form().Image2->Opacity(), 0.0f);
+            QVERIFY(noneRunning());
+        } else {
+            QVERIFY(form().Image2->Picture().cacheKey() != first);
+            QCOMPARE(form().Image2->Picture().size(), shown);
+            QVERIFY(allRunning());
+        }
+        QVERIFY(errorTexts().isEmpty());
+    }
+
+    void missingPhotoDrawnAheadIsShownAtItsStep()
+    {
+        const auto draws = useDraws({1, 31});
+        enterSession();
+        QTRY_COMPARE(*draws, 2);
+        clock().Advance(3);
+        QTest::qWait(50);
+        QVERIFY(errorTexts().isEmpty());
+        const float opacity = form().Image2->Opacity();
+        const qint64 picture = form().Image2->Picture().cacheKey();
+
+        tick();
+        QCOMPARE(errorTexts(), QStringList{QStringLiteral("Resource JpgImage_31 not found.")});
+        QCOMPARE(form().Image2->Opacity(), opacity);
+        QCOMPARE(form().Image2->Picture().cacheKey(), picture);
+    }
+
+    // Drawn from photographs no longer in use: the step draws anew.
+    void photoDrawnAheadFromReplacedPhotosIsNotShown()
+    {
+        const auto before = useDraws({1, 2});
+        enterSession();
+        QTRY_COMPARE(*before, 2);
+        const auto after = useDraws({1});
+        tick();
+        QCOMPARE(*after, 1);
+        QVERIFY(near(form().Image2->Size().width(), 564.28, 0.01));
     }
 
     // ---- the alarm's colour inversion
