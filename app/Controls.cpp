@@ -152,9 +152,15 @@ void RoundRect::SetFill(quint32 argb)
     update();
 }
 
-void RoundRect::paintEvent(QPaintEvent *)
+void RoundRect::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
+    if (m_radius <= 0 && !m_ellipse && !m_hasStroke && m_opacity >= 1) {
+        // A plain rectangle, such as the session screen's backdrop under every
+        // frame of its photograph: a fill of the repainted part, no outline to smooth.
+        p.fillRect(event->rect(), QColor::fromRgba(m_fill));
+        return;
+    }
     p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(m_opacity);
     p.setBrush(QColor::fromRgba(m_fill));
