@@ -38,6 +38,7 @@ void buildBackdrop(TMainForm &form, QWidget *page, QGridLayout *pageLayers)
     create(form.FloatAnimScaleX, "FloatAnimScaleX", photo, "ScaleX", 1.0f, 1.3f, 20.0, Curve::Linear, true);
     create(form.FloatAnimScaleY, "FloatAnimScaleY", photo, "ScaleY", 1.0f, 1.3f, 20.0, Curve::Linear, true);
     create(form.FloatAnimationTop, "FloatAnimationTop", photo, "PositionY", 0.0f, -50.0f, 20.0, Curve::Linear, false);
+    form.InvertEffect1->Cover(backdrop, photo);
     form.UpcomingPhoto = new NextPhoto(backdrop);
 }
 

@@ -1,26 +1,24 @@
 #include "session/InvertEffect.h"
 
-#include <QPainter>
+#include "app/Controls.h"
+#include "session/PhotoImage.h"
 
 InvertEffect::InvertEffect(QObject *parent)
     : QGraphicsEffect(parent)
 {
 }
 
+void InvertEffect::Cover(RoundRect *backdrop, PhotoImage *photo)
+{
+    const quint32 normal = backdrop->Fill();
+    const quint32 negative = (normal & 0xFF000000) | (~normal & 0x00FFFFFF);
+    connect(this, &QGraphicsEffect::enabledChanged, backdrop, [=](bool inverted) {
+        backdrop->SetFill(inverted ? negative : normal);
+        photo->SetInverted(inverted);
+    });
+}
+
 void InvertEffect::draw(QPainter *painter)
 {
-    QPoint offset;
-    const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
-    if (source.isNull())
-        return;
-    // White minus each colour, computed in place where the source lands: no
-    // copy of the source per frame. Source and inversion share one clip, so a
-    // part left unpainted is never inverted twice.
-    const QRectF area(offset, source.deviceIndependentSize());
-    painter->save();
-    painter->setWorldTransform(QTransform());
-    painter->drawPixmap(offset, source);
-    painter->setCompositionMode(QPainter::CompositionMode_Difference);
-    painter->fillRect(area, Qt::white);
-    painter->restore();
+    drawSource(painter);
 }

@@ -31,6 +31,20 @@ bool MovesVisiblyAlong(qreal fromStart, qreal fromLength, qreal toStart, qreal t
     return false;
 }
 
+// White minus each colour, for premultiplied pixels: each channel becomes the
+// alpha minus itself, so the negative drawn at any opacity over the inverted
+// backdrop is exactly the inversion of the picture drawn over the backdrop.
+void InvertPremultiplied(QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto *pixel = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (auto *end = pixel + image.width(); pixel != end; ++pixel) {
+            const int alpha = qAlpha(*pixel);
+            *pixel = qRgba(alpha - qRed(*pixel), alpha - qGreen(*pixel), alpha - qBlue(*pixel), alpha);
+        }
+    }
+}
+
 } // namespace
 
 PhotoImage::PhotoImage(QWidget *parent)
@@ -85,6 +99,16 @@ void PhotoImage::SetPicture(const QPixmap &picture)
     m_picture = picture;
     m_resampled = QImage();
     Repaint();
+}
+
+void PhotoImage::SetInverted(bool inverted)
+{
+    if (inverted == m_inverted)
+        return;
+    m_inverted = inverted;
+    if (!m_resampled.isNull())
+        InvertPremultiplied(m_resampled);
+    update();
 }
 
 QRectF PhotoImage::Area() const
@@ -165,6 +189,9 @@ void PhotoImage::Resample(const QRectF &target, const QRect &area)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(-QPointF(area.topLeft()));
     painter.drawPixmap(target, m_picture, QRectF(m_picture.rect()));
+    painter.end();
+    if (m_inverted)
+        InvertPremultiplied(m_resampled);
     m_resampledFor = target;
     m_resampledArea = area;
 }

@@ -46,6 +46,8 @@ public:
     // Shown scaled to fit the picture area, centred, with its proportions kept.
     const QPixmap &Picture() const { return m_picture; }
     void SetPicture(const QPixmap &picture);
+    // Shows the picture's negative (for a backdrop turned to its own negative).
+    void SetInverted(bool inverted);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -84,6 +86,7 @@ private:
     float m_scaleX = 1;
     float m_scaleY = 1;
     bool m_placing = false;
+    bool m_inverted = false;
 
     Look m_painted; // what the last frame showed
     QImage m_resampled;
