@@ -7,11 +7,23 @@
 #include <chrono>
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 NextPhoto::NextPhoto(QWidget *backdrop)
     : QObject(backdrop)
     , m_backdrop(backdrop)
 {
     m_worker.setMaxThreadCount(1);
+#ifdef __GLIBC__
+    // A decode takes buffers of several megabytes and frees them again. Once
+    // one such block has been freed, glibc would raise its threshold for giving
+    // blocks their own mapping and serve the next ones from heaps it keeps: the
+    // process would grow with every photograph. A fixed threshold keeps the
+    // large buffers mapped and returns them whole when freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     m_soon.setSingleShot(true);
     connect(&m_soon, &QTimer::timeout, this, [this] { Start(true); });
 }
