@@ -34,23 +34,6 @@ QStringView withoutBlanks(QStringView name)
     return name;
 }
 
-// Only ASCII letters fold, as the profile-string functions fold them here;
-// blanks around a name do not count, a no-break space does.
-bool sameName(QStringView stored, QStringView wanted)
-{
-    stored = withoutBlanks(stored);
-    wanted = withoutBlanks(wanted);
-    if (stored.size() != wanted.size())
-        return false;
-    const auto fold = [](QChar c) {
-        return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() + ('a' - 'A')) : c;
-    };
-    for (qsizetype i = 0; i < stored.size(); ++i) {
-        if (fold(stored.at(i)) != fold(wanted.at(i)))
-            return false;
-    }
-    return true;
-}
 
 bool hasLineBreak(const QString &text)
 {
@@ -123,6 +106,24 @@ QString unescaped(const QString &stored)
 }
 
 } // namespace
+
+// Only ASCII letters fold, as the profile-string functions fold them here;
+// blanks around a name do not count, a no-break space does.
+bool IniText::sameName(QStringView stored, QStringView wanted)
+{
+    stored = withoutBlanks(stored);
+    wanted = withoutBlanks(wanted);
+    if (stored.size() != wanted.size())
+        return false;
+    const auto fold = [](QChar c) {
+        return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() + ('a' - 'A')) : c;
+    };
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        if (fold(stored.at(i)) != fold(wanted.at(i)))
+            return false;
+    }
+    return true;
+}
 
 IniText::IniText(const QString &text)
 {

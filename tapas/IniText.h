@@ -46,6 +46,10 @@ public:
     QString toString() const;
     QByteArray toBytes() const;
 
+    // Whether two section or key names are the same name to the profile-string
+    // functions: only ASCII letters fold, blanks around a name do not count.
+    static bool sameName(QStringView stored, QStringView wanted);
+
     // Names that could not be read back as written, or would break the layout.
     static bool isStorableSection(const QString &section);
     static bool isStorableKey(const QString &key);

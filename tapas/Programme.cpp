@@ -1,6 +1,7 @@
 #include "tapas/Programme.h"
 
 #include "tapas/IniFile.h"
+#include "tapas/IniText.h"
 #include "tapas/TapasSections.h"
 
 namespace {
@@ -8,25 +9,6 @@ namespace {
 const QString startKey = QStringLiteral("StartDate");
 const QString endKey = QStringLiteral("EndDate");
 const QString detailsKey = QStringLiteral("Details");
-
-bool isBlank(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
-}
-
-QStringView withoutBlanks(QStringView name)
-{
-    while (!name.isEmpty() && isBlank(name.front()))
-        name = name.mid(1);
-    while (!name.isEmpty() && isBlank(name.back()))
-        name.chop(1);
-    return name;
-}
-
-QChar foldAscii(QChar c)
-{
-    return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() + ('a' - 'A')) : c;
-}
 
 } // namespace
 
@@ -48,13 +30,5 @@ Programme Programme::Load(const IniFile &ini, const QString &name, const QString
 
 bool SameProgrammeName(QStringView a, QStringView b)
 {
-    a = withoutBlanks(a);
-    b = withoutBlanks(b);
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (foldAscii(a.at(i)) != foldAscii(b.at(i)))
-            return false;
-    }
-    return true;
+    return IniText::sameName(a, b);
 }
