@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int frameMs = 16;
@@ -26,6 +27,9 @@ AnimationClock::AnimationClock(QObject *parent)
     m_frameTimer.setInterval(frameMs);
     m_frameTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_frameTimer, &QTimer::timeout, this, &AnimationClock::Frame);
+    m_endTimer.setSingleShot(true);
+    m_endTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_endTimer, &QTimer::timeout, this, &AnimationClock::Frame);
     m_elapsed.start();
 }
 
@@ -58,8 +62,24 @@ void AnimationClock::Remove(FloatAnimation *animation)
 
 void AnimationClock::Wake()
 {
+    m_endTimer.stop();
     if (!m_frameTimer.isActive())
         m_frameTimer.start();
+}
+
+void AnimationClock::SleepUntilEnd(double now)
+{
+    double earliest = -1;
+    for (const FloatAnimation *animation : m_animations) {
+        if (animation->Running() && (earliest < 0 || animation->EndsAt() < earliest))
+            earliest = animation->EndsAt();
+    }
+    if (earliest < 0) {
+        m_endTimer.stop();
+        return;
+    }
+    // Never early: an animation ends only once its whole duration has passed.
+    m_endTimer.start(std::max(1, int(std::ceil((earliest - now) * 1000))));
 }
 
 void AnimationClock::Frame()
@@ -71,13 +91,18 @@ void AnimationClock::Frame()
         if ((*it)->Running() && (*it)->EndedBefore(now))
             (*it)->Advance(now);
     }
-    bool anyRunning = false;
+    bool anyInSight = false;
     for (auto it = m_animations.rbegin(); it != m_animations.rend(); ++it) {
-        if (!(*it)->Running())
+        // Out of sight, one is left alone until it reaches its end.
+        if (!(*it)->Running() || (!(*it)->InSight() && now < (*it)->EndsAt()))
             continue;
         (*it)->Advance(now);
-        anyRunning = anyRunning || (*it)->Running();
+        anyInSight = anyInSight || (*it)->Running();
     }
-    if (!anyRunning)
-        m_frameTimer.stop();
+    if (anyInSight) {
+        Wake();
+        return;
+    }
+    m_frameTimer.stop();
+    SleepUntilEnd(now);
 }

@@ -2,7 +2,9 @@
 
 #include "session/AnimationClock.h"
 
+#include <QEvent>
 #include <QVariant>
+#include <QWidget>
 
 #include <cmath>
 
@@ -20,6 +22,8 @@ FloatAnimation::FloatAnimation(QObject *target, const QByteArray &propertyName, 
 {
     Q_ASSERT_X(m_property.isWritable(), "FloatAnimation", propertyName.constData());
     AnimationClock::instance().Add(this);
+    if (m_target->isWidgetType())
+        m_target->installEventFilter(this);
 }
 
 FloatAnimation::~FloatAnimation()
@@ -66,6 +70,22 @@ void FloatAnimation::Advance(double now)
     Write(ValueAt(elapsed));
     if (elapsed >= m_duration)
         m_running = false;
+}
+
+bool FloatAnimation::InSight() const
+{
+    if (!m_target->isWidgetType())
+        return true;
+    const auto *widget = static_cast<const QWidget *>(m_target);
+    return widget->isVisibleTo(widget->window());
+}
+
+bool FloatAnimation::eventFilter(QObject *watched, QEvent *event)
+{
+    // Before the shown target is painted; the clock's frame also resumes ticking.
+    if (event->type() == QEvent::Show && m_running && watched == m_target)
+        AnimationClock::instance().Frame();
+    return QObject::eventFilter(watched, event);
 }
 
 void FloatAnimation::Write(float value)

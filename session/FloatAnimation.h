@@ -38,6 +38,11 @@ private:
     // Moves the property to its value at clock time now; ends on the stop value.
     void Advance(double now);
     bool EndedBefore(double now) const { return now - m_startedAt > m_duration; }
+    double EndsAt() const { return m_startedAt + m_duration; }
+    // Whether the target can be seen: not a widget hidden within its window.
+    bool InSight() const;
+    // A target shown again is brought to the current values at once.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void Write(float value);
 
     QObject *m_target;

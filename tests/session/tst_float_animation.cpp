@@ -5,12 +5,23 @@
 #include "session/FloatAnimation.h"
 
 #include <QTest>
+#include <QWidget>
 
 class Target : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(float Value MEMBER value)
 public:
+    float value = -1;
+};
+
+// A picture on a page of a window, as the session screen's photograph is.
+class WidgetTarget : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(float Value MEMBER value)
+public:
+    using QWidget::QWidget;
     float value = -1;
 };
 
@@ -168,6 +179,64 @@ private slots:
         long1.Stop();
         clock().Advance(0.016);
         QVERIFY(!clock().Ticking());
+    }
+
+    // On a page not shown an animation is not driven frame by frame, yet whenever
+    // its page is shown again it has the value it would have had, and it still
+    // ends on time out of sight.
+    void outOfSightAnimationWaitsWithoutTicking_data()
+    {
+        QTest::addColumn<double>("hiddenFor");
+        QTest::addColumn<float>("expected");
+        QTest::addColumn<bool>("running");
+        QTest::newRow("shown again while it runs") << 4.0 << 0.5f << true;
+        QTest::newRow("ended out of sight") << 9.5 << 1.0f << false;
+    }
+
+    void outOfSightAnimationWaitsWithoutTicking()
+    {
+        QFETCH(double, hiddenFor);
+        QFETCH(float, expected);
+        QFETCH(bool, running);
+        QWidget window;
+        QWidget page(&window);
+        WidgetTarget target(&page);
+        window.show();
+        FloatAnimation animation(&target, "Value", 0.0f, 1.0f, 10.0, FloatAnimation::Linear, true);
+        animation.Start();
+        clock().Advance(1);
+        QCOMPARE(target.value, 0.1f);
+        QVERIFY(clock().Ticking());
+
+        page.hide();
+        clock().Advance(hiddenFor);
+        QVERIFY(!clock().Ticking());
+        QCOMPARE(animation.Running(), running);
+        if (running)
+            QCOMPARE(target.value, 0.1f);
+        page.show();
+        QCOMPARE(target.value, expected);
+        QCOMPARE(clock().Ticking(), running);
+        QCOMPARE(animation.Running(), running);
+        finish();
+    }
+
+    // Out of sight, the clock wakes by itself at the end of the animation.
+    void outOfSightAnimationEndsByItself()
+    {
+        QWidget window;
+        QWidget page(&window);
+        WidgetTarget target(&page);
+        window.show();
+        page.hide();
+        FloatAnimation animation(&target, "Value", 0.0f, 1.0f, 0.05, FloatAnimation::Linear, true);
+        animation.Start();
+        QCOMPARE(target.value, 0.0f);
+        clock().Advance(0.01);
+        QVERIFY(!clock().Ticking());
+        clock().Advance(0.05);
+        QTRY_VERIFY(!animation.Running());
+        QCOMPARE(target.value, 1.0f);
     }
 
     // An animation destroyed while running is no longer driven.
