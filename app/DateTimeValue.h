@@ -14,8 +14,11 @@ double fromTime(QTime time);
 double fromDateTime(const QDateTime &dateTime);
 double now();
 
+// Invalid beyond about 270 million years from the epoch, or for a value that
+// is not finite.
 QDate toDate(double value);
-// Time of day to the nearest millisecond; a value of whole days gives 00:00:00.
+// Time of day to the nearest millisecond; a value of whole days gives 00:00:00,
+// one that is not finite an invalid time.
 QTime toTime(double value);
 QDateTime toDateTime(double value);
 

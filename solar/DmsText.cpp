@@ -10,6 +10,9 @@
 namespace {
 // The carry to the next minute happens here, not at the two-decimal display limit.
 constexpr double SecondsCarryLimit = 59.9999999999;
+// The degrees field is read as a 32-bit integer; below 2^31 degrees no carry
+// can reach it (the double's spacing there is far above the carry's margin).
+constexpr double MaxTextDegrees = 2147483648.0;
 
 bool IsBlankOrControl(char c)
 {
@@ -129,11 +132,17 @@ std::string FormatSeconds(double seconds)
 
 std::string DegToDMS(double Angle)
 {
-    int degrees = static_cast<int>(std::trunc(Angle));
-    const double minutesWithFraction = std::fabs(Angle - std::trunc(Angle)) * 60;
+    // No degrees, minutes and seconds to show: the text says what the value is,
+    // in the layout's width.
+    if (!std::isfinite(Angle))
+        return std::isnan(Angle) ? "         nan" : "         inf";
+
+    // Degrees stay a double: an angle of any size keeps its own digits.
+    double degrees = std::trunc(Angle);
+    const double minutesWithFraction = std::fabs(Angle - degrees) * 60;
     const double wholeMinutes = std::trunc(minutesWithFraction);
     double seconds = (minutesWithFraction - wholeMinutes) * 60;
-    int minutes = static_cast<int>(wholeMinutes);
+    int minutes = static_cast<int>(wholeMinutes); // 0 to 59: the fraction is below 1
     if (seconds >= SecondsCarryLimit) {
         seconds -= 60;
         ++minutes;
@@ -145,9 +154,15 @@ std::string DegToDMS(double Angle)
     // After the carry the seconds may sit a hair below zero: they print as zero.
     if (seconds < 0)
         seconds = 0;
-    char head[32];
-    std::snprintf(head, sizeof head, "%3d %2d ", std::abs(degrees), minutes);
+    // Up to 309 digits of degrees.
+    char head[400];
+    std::snprintf(head, sizeof head, "%3.0f %2d ", std::fabs(degrees), minutes);
     return head + FormatSeconds(seconds);
+}
+
+bool CoordinateTextReadsBack(double Angle)
+{
+    return std::fabs(Angle) < MaxTextDegrees;
 }
 
 bool DMSToDeg(const std::string &Text, double &Value)

@@ -25,12 +25,17 @@ double CosD(double Angle);
 double SinD(double Angle);
 double TanD(double Angle);
 int DayOfYearNumber(double DateTime);          // date-time value: days since 1899-12-30
-std::string DegToDMS(double Angle);            // "%3d %2d %5.2f"
+// "%3d %2d %5.2f" with degrees of any size; "nan" or "inf", right-aligned in
+// twelve columns, for a value that is not finite.
+std::string DegToDMS(double Angle);
 bool DMSToDeg(const std::string &Text, double &Value);
 
 // The coordinate edits' form: DegToDMS for v >= 0, else "-" glued to the
 // unpadded text of |v|, so that DMSToDeg reads the sign back.
 std::string SignedCoordinateText(double Angle);
+// True when SignedCoordinateText(Angle) reads back with DMSToDeg: a finite
+// angle below 2^31 degrees, since the degrees field is a 32-bit integer.
+bool CoordinateTextReadsBack(double Angle);
 
 // Decimal separator of the DMS seconds (UTF-8, default "."). The application
 // sets it once at start from the user's regional settings.

@@ -119,6 +119,8 @@ private slots:
     void dmsToDegRejects();
     void dmsRoundTrip_data();
     void dmsRoundTrip();
+    void coordinateTextReadsBack_data();
+    void coordinateTextReadsBack();
 
     void referenceValues_data();
     void referenceValues();
@@ -202,6 +204,13 @@ void TestSolar::degToDms_data()
     QTest::newRow("negative carry") << -26.99999999999999 << c << " 27  0  0.00";
     QTest::newRow("decimal comma") << 44.43666666666666 << ro << " 44 26 12,00";
     QTest::newRow("decimal comma, small seconds") << -33.8688 << ro << " 33 52  7,68";
+    QTest::newRow("degrees past 32 bits") << 2147483648.5 << c << "2147483648 30  0.00";
+    QTest::newRow("service latitude 1e10") << 1e10 << c << "10000000000  0  0.00";
+    QTest::newRow("service longitude -3e9") << -3e9 << c << "3000000000  0  0.00";
+    QTest::newRow("past 64 bits") << -1e20 << c << "100000000000000000000  0  0.00";
+    QTest::newRow("not a number") << std::nan("") << c << "         nan";
+    QTest::newRow("infinite") << HUGE_VAL << c << "         inf";
+    QTest::newRow("minus infinite") << -HUGE_VAL << c << "         inf";
 }
 
 void TestSolar::degToDms()
@@ -227,6 +236,8 @@ void TestSolar::signedCoordinateText_data()
     QTest::newRow("between -1 and 0") << -0.5 << c << "-0 30  0.00";
     QTest::newRow("decimal comma")
         << -33.8688 << QLocale(QLocale::Romanian, QLocale::Romania) << "-33 52  7,68";
+    QTest::newRow("one sign past 32 bits") << -3e9 << c << "-3000000000  0  0.00";
+    QTest::newRow("one sign at -2^31") << -2147483648.0 << c << "-2147483648  0  0.00";
 }
 
 void TestSolar::signedCoordinateText()
@@ -261,6 +272,9 @@ void TestSolar::dmsToDeg_data()
     QTest::newRow("decimal comma, one field") << "44" << ro << 44.0;
     QTest::newRow("decimal comma, two fields") << "44 26" << ro << 44.43333333333333;
     QTest::newRow("decimal comma, whole seconds") << "-0 30 0" << ro << -0.5;
+    QTest::newRow("seconds of 27 billion degrees") << "0 0 99999999999999" << c << 27777777777.7775;
+    QTest::newRow("largest degrees") << "-2147483647 30 0" << c << -2147483647.5;
+    QTest::newRow("seconds near the double's limit") << "0 0 1" + QString(300, '0') << c << 1e300 / 3600;
 }
 
 void TestSolar::dmsToDeg()
@@ -291,6 +305,9 @@ void TestSolar::dmsToDegRejects_data()
     QTest::newRow("fractional degrees") << "44.5" << c;
     QTest::newRow("fractional minutes") << "44 26.5" << c;
     QTest::newRow("degrees past 32 bits") << "2147483648" << c;
+    QTest::newRow("minus and degrees past 32 bits") << "-2147483648 0 0" << c;
+    QTest::newRow("minutes past 32 bits") << "0 2147483648 0" << c;
+    QTest::newRow("seconds past any double") << "0 0 1" + QString(400, '0') << c;
     QTest::newRow("hexadecimal degrees") << "0x2C" << c;
     QTest::newRow("sign inside degrees") << "4-4 26 12" << c;
     QTest::newRow("exponent seconds") << "44 26 1e1" << c;
@@ -346,6 +363,39 @@ void TestSolar::dmsRoundTrip()
     QVERIFY(DMSToDeg(SignedCoordinateText(angle), signedValue));
     QVERIFY2(std::fabs(signedValue - angle) <= DmsMargin,
              qPrintable(QString::number(signedValue, 'g', 17)));
+}
+
+void TestSolar::coordinateTextReadsBack_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<bool>("readsBack");
+
+    QTest::newRow("Sydney") << -33.8688 << true;
+    QTest::newRow("just below 2^31") << 2147483647.999 << true;
+    QTest::newRow("just above -2^31") << -2147483647.999 << true;
+    QTest::newRow("2^31") << 2147483648.0 << false;
+    QTest::newRow("-2^31") << -2147483648.0 << false;
+    QTest::newRow("1e10") << 1e10 << false;
+    QTest::newRow("-3e9") << -3e9 << false;
+    QTest::newRow("not a number") << std::nan("") << false;
+    QTest::newRow("infinite") << HUGE_VAL << false;
+    QTest::newRow("minus infinite") << -HUGE_VAL << false;
+}
+
+// Whatever a coordinate edit is given reads back as the same angle, or not at
+// all: never with the other sign or another size.
+void TestSolar::coordinateTextReadsBack()
+{
+    QFETCH(double, angle);
+    QFETCH(bool, readsBack);
+    SetDecimalSeparator(".");
+
+    QCOMPARE(CoordinateTextReadsBack(angle), readsBack);
+    const std::string text = SignedCoordinateText(angle);
+    double value = 99;
+    QCOMPARE(DMSToDeg(text, value), readsBack);
+    if (readsBack)
+        QVERIFY2(std::fabs(value - angle) <= DmsMargin, text.c_str());
 }
 
 void TestSolar::referenceValues_data()
