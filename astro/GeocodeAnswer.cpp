@@ -1,6 +1,7 @@
 #include "astro/GeocodingClient.h"
 
 #include "app/AppError.h"
+#include "solar/SolarPosition.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -49,15 +50,18 @@ double coordinateValue(const QJsonValue &value)
 
 } // namespace
 
-GeocodeAnswer ReadGeocodeAnswer(const QByteArray &body)
+GeocodeAnswer ReadGeocodeAnswer(QByteArray body)
 {
     GeocodeAnswer answer;
-    // Two characters of text, not bytes: "ș" alone is two bytes.
-    if (QString::fromUtf8(body).size() <= 2)
+    // Two characters of text, not bytes: "ș" alone is two bytes. No character
+    // takes more than four, so only a short body needs decoding to tell.
+    if (body.size() <= 8 && QString::fromUtf8(body).size() <= 2)
         return answer;
 
+    // In place: the body is this function's own.
+    body.removeIf([](char c) { return c == '\n'; });
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray(body).replace('\n', ""), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError)
         throwMalformed(error.errorString());
     if (!document.isObject())
@@ -88,5 +92,8 @@ GeocodeAnswer ReadGeocodeAnswer(const QByteArray &body)
     answer.address = address.toString();
     answer.latitude = coordinateValue(latitude);
     answer.longitude = coordinateValue(longitude);
+    // The coordinate edits must read back what is written into them.
+    if (!CoordinateTextReadsBack(answer.latitude) || !CoordinateTextReadsBack(answer.longitude))
+        throwMalformed(QStringLiteral("a coordinate beyond any coordinate text"));
     return answer;
 }

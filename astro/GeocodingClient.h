@@ -35,9 +35,14 @@ QString QueryNumberText(double value);
 // the first "#"). Values already encoded must not pass through it again.
 QByteArray EncodeUrl(const QString &url);
 
+// A geocoding answer is a few kilobytes: anything larger is refused.
+constexpr qsizetype MaxAnswerBytes = 1024 * 1024;
+
 // Blocking HTTPS GET with the service's User-Agent and no other header of our
 // own; certificates always verified, no proxy, no redirect followed, the HTTP
-// status ignored. Throws AppError on any failure (no connection, TLS, time-out).
+// status ignored. The whole request lasts at most the connection and response
+// time-outs together. Throws AppError on any failure (no connection, TLS,
+// time-out, a body larger than MaxAnswerBytes).
 QByteArray HttpsGet(const QByteArray &encodedUrl, const GeocodingEndpoint &endpoint);
 
 struct GeocodeAnswer
@@ -55,6 +60,7 @@ struct GeocodeAnswer
 };
 
 // Reads an answer body; throws AppError when it is not JSON, its root is not an
-// object, or a member of the first result is missing or of the wrong kind.
-// "lat" and "lng" may be numbers or numeric texts; any other value counts as 0.
-GeocodeAnswer ReadGeocodeAnswer(const QByteArray &body);
+// object, a member of the first result is missing or of the wrong kind, or a
+// coordinate is too large for a coordinate text. "lat" and "lng" may be
+// numbers or numeric texts; any other value counts as 0.
+GeocodeAnswer ReadGeocodeAnswer(QByteArray body);

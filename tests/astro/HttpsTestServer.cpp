@@ -65,6 +65,19 @@ void HttpsTestServer::setResponse(const QByteArray &response)
 {
     const QMutexLocker lock(&mutex);
     canned = response;
+    streamedBodyBytes = -1;
+}
+
+void HttpsTestServer::setStreamedResponse(qint64 bodyBytes, bool chunked)
+{
+    const QMutexLocker lock(&mutex);
+    streamedBodyBytes = bodyBytes;
+    streamedChunked = chunked;
+}
+
+qint64 HttpsTestServer::bytesSent() const
+{
+    return sent;
 }
 
 QList<QByteArray> HttpsTestServer::requestHeads() const
@@ -79,6 +92,17 @@ QByteArray HttpsTestServer::response(const QByteArray &body, const QByteArray &s
     return statusLine + "\r\nContent-Type: application/json; charset=UTF-8\r\nContent-Length: "
         + QByteArray::number(body.size()) + "\r\n" + extraHeaders + "Connection: close\r\n\r\n"
         + body;
+}
+
+QByteArray HttpsTestServer::chunkedResponse(const QByteArray &body, qsizetype chunkBytes)
+{
+    QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=UTF-8\r\n"
+                       "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+    for (qsizetype at = 0; at < body.size(); at += chunkBytes) {
+        const QByteArray chunk = body.mid(at, chunkBytes);
+        reply += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+    }
+    return reply + "0\r\n\r\n";
 }
 
 void HttpsTestServer::run()
@@ -118,10 +142,14 @@ void HttpsTestServer::serve(qintptr socketDescriptor)
         return;
 
     QByteArray reply;
+    qint64 streamedBytes = -1;
+    bool chunked = false;
     {
         const QMutexLocker lock(&mutex);
         heads.append(received.left(headEnd + 2));
         reply = canned;
+        streamedBytes = streamedBodyBytes;
+        chunked = streamedChunked;
     }
 
     if (behaviour == Behaviour::Silent) {
@@ -132,10 +160,55 @@ void HttpsTestServer::serve(qintptr socketDescriptor)
         }
         return;
     }
-    socket.write(reply);
-    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(5000)) {
+    if (streamedBytes >= 0) {
+        stream(socket, streamedBytes, chunked);
+    } else if (behaviour == Behaviour::Trickle) {
+        // The head at once: the body's bytes are the ones a client counts.
+        const qsizetype bodyStart = reply.indexOf("\r\n\r\n") + 4;
+        if (!send(socket, reply.left(bodyStart)))
+            return;
+        for (qsizetype i = bodyStart; i < reply.size() && send(socket, reply.mid(i, 1)); ++i) {
+            const QDeadlineTimer pause(TrickleMilliseconds);
+            while (!pause.hasExpired() && !stopping && socket.state() == QAbstractSocket::ConnectedState)
+                socket.waitForReadyRead(PollMilliseconds);
+        }
+    } else {
+        send(socket, reply);
     }
     socket.disconnectFromHost();
     if (socket.state() != QAbstractSocket::UnconnectedState)
         socket.waitForDisconnected(1000);
+}
+
+// False once the client has gone or the server is stopping.
+bool HttpsTestServer::send(QSslSocket &socket, const QByteArray &bytes)
+{
+    if (stopping || socket.state() != QAbstractSocket::ConnectedState)
+        return false;
+    socket.write(bytes);
+    while (socket.bytesToWrite() > 0) {
+        if (stopping || !socket.waitForBytesWritten(5000))
+            return false;
+    }
+    sent += bytes.size();
+    return true;
+}
+
+void HttpsTestServer::stream(QSslSocket &socket, qint64 bodyBytes, bool chunked)
+{
+    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=UTF-8\r\n";
+    head += chunked ? QByteArray("Transfer-Encoding: chunked\r\n")
+                    : "Content-Length: " + QByteArray::number(bodyBytes) + "\r\n";
+    if (!send(socket, head + "Connection: close\r\n\r\n"))
+        return;
+    const QByteArray piece(64 * 1024, ' ');
+    for (qint64 left = bodyBytes; left > 0;) {
+        const QByteArray part = piece.left(qsizetype(qMin<qint64>(left, piece.size())));
+        const QByteArray framed = chunked ? QByteArray::number(part.size(), 16) + "\r\n" + part + "\r\n" : part;
+        if (!send(socket, framed))
+            return;
+        left -= part.size();
+    }
+    if (chunked)
+        send(socket, "0\r\n\r\n");
 }

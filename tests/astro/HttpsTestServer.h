@@ -8,15 +8,19 @@
 #include <QSemaphore>
 #include <QThread>
 
+class QSslSocket;
+
 #include <atomic>
 
 // An HTTPS server on 127.0.0.1 in its own thread (the client under test blocks
 // the calling one). It records each request's head and answers with a canned
-// response, or reads the request and never answers.
+// response, or sends its head and trickles its body one byte every half
+// second, or reads the request and never answers.
 class HttpsTestServer : public QThread
 {
 public:
-    enum class Behaviour { Answer, Silent };
+    enum class Behaviour { Answer, Trickle, Silent };
+    static constexpr int TrickleMilliseconds = 500;
 
     explicit HttpsTestServer(ServerIdentity identity, Behaviour behaviour = Behaviour::Answer);
     ~HttpsTestServer() override;
@@ -27,18 +31,27 @@ public:
     QString baseUrl() const;
 
     void setResponse(const QByteArray &response);
+    // An answer of that many bytes of JSON blanks, made as it is sent rather
+    // than held: with its length announced, or in chunks without it.
+    void setStreamedResponse(qint64 bodyBytes, bool chunked);
+    // Bytes of the answers sent so far, over all requests.
+    qint64 bytesSent() const;
     // Request line and headers of every request received, in order.
     QList<QByteArray> requestHeads() const;
 
     static QByteArray response(const QByteArray &body,
                                const QByteArray &statusLine = "HTTP/1.1 200 OK",
                                const QByteArray &extraHeaders = {});
+    // The same body in chunks of the given size, its length not announced.
+    static QByteArray chunkedResponse(const QByteArray &body, qsizetype chunkBytes);
 
 protected:
     void run() override;
 
 private:
     void serve(qintptr socketDescriptor);
+    bool send(QSslSocket &socket, const QByteArray &bytes);
+    void stream(QSslSocket &socket, qint64 bodyBytes, bool chunked);
 
     const ServerIdentity identity;
     const Behaviour behaviour;
@@ -47,5 +60,8 @@ private:
     std::atomic<bool> stopping{false};
     mutable QMutex mutex;
     QByteArray canned;
+    qint64 streamedBodyBytes = -1; // none: the canned response
+    bool streamedChunked = false;
+    std::atomic<qint64> sent{0};
     QList<QByteArray> heads;
 };

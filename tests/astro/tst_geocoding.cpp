@@ -4,6 +4,7 @@
 #include "app/AppError.h"
 #include "astro/GeocodingClient.h"
 
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QTcpServer>
 #include <QTest>
@@ -53,6 +54,9 @@ private slots:
     void bodyReturnedWhateverTheStatus();
     void failedRequestThrows_data();
     void failedRequestThrows();
+    void answerSizeIsCapped_data();
+    void answerSizeIsCapped();
+    void tricklingServerEndsAtTheOverallLimit();
 
     void readAnswer_data();
     void readAnswer();
@@ -311,6 +315,79 @@ void TestGeocoding::failedRequestThrows()
         QVERIFY(failing->requestHeads().isEmpty());
 }
 
+void TestGeocoding::answerSizeIsCapped_data()
+{
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<qint64>("streamedBytes"); // instead of the response, when not negative
+    QTest::addColumn<bool>("chunked");
+    QTest::addColumn<bool>("accepted");
+
+    // Valid JSON of exactly the cap, and one byte more.
+    const QByteArray json = R"({"results":[])";
+    const QByteArray fullCap = json + QByteArray(MaxAnswerBytes - json.size() - 1, ' ') + '}';
+    const QByteArray pastCap = fullCap + ' ';
+    QTest::newRow("exactly the cap") << HttpsTestServer::response(fullCap) << qint64(-1) << false << true;
+    QTest::newRow("exactly the cap, chunked")
+        << HttpsTestServer::chunkedResponse(fullCap, 4000) << qint64(-1) << false << true;
+    QTest::newRow("one byte more") << HttpsTestServer::response(pastCap) << qint64(-1) << false << false;
+    QTest::newRow("one byte more, chunked")
+        << HttpsTestServer::chunkedResponse(pastCap, 4000) << qint64(-1) << false << false;
+    QTest::newRow("one byte more, length not announced")
+        << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + pastCap) << qint64(-1) << false
+        << false;
+    QTest::newRow("64 MiB announced") << QByteArray() << qint64(64) * 1024 * 1024 << false << false;
+    QTest::newRow("64 MiB in chunks") << QByteArray() << qint64(64) * 1024 * 1024 << true << false;
+}
+
+void TestGeocoding::answerSizeIsCapped()
+{
+    QFETCH(QByteArray, response);
+    QFETCH(qint64, streamedBytes);
+    QFETCH(bool, chunked);
+    QFETCH(bool, accepted);
+
+    if (streamedBytes >= 0)
+        server->setStreamedResponse(streamedBytes, chunked);
+    else
+        server->setResponse(response);
+    const GeocodingEndpoint &endpoint = CurrentGeocodingEndpoint();
+    if (accepted) {
+        const QByteArray body = HttpsGet(ForwardSearchUrl(endpoint, "paris"), endpoint);
+        QCOMPARE(body.size(), MaxAnswerBytes);
+        QCOMPARE(ReadGeocodeAnswer(body).kind, GeocodeAnswer::NoResults);
+        return;
+    }
+    QVERIFY_THROWS_EXCEPTION(AppError, HttpsGet(ForwardSearchUrl(endpoint, "paris"), endpoint));
+    // The transfer ends at the cap, not when the server is done.
+    if (streamedBytes >= 0)
+        QVERIFY2(server->bytesSent() < streamedBytes / 4, qPrintable(QString::number(server->bytesSent())));
+}
+
+// One byte every half second is more than the response time-out's byte a
+// second: only the overall limit (connection and response time-outs
+// together) ends the request.
+void TestGeocoding::tricklingServerEndsAtTheOverallLimit()
+{
+    HttpsTestServer trickling(certificates.trusted(), HttpsTestServer::Behaviour::Trickle);
+    QVERIFY(trickling.startListening());
+    const QByteArray body = R"({"results":[]})" + QByteArray(200, ' ');
+    trickling.setResponse(HttpsTestServer::response(body));
+    GeocodingEndpoint endpoint = endpointAt(trickling.baseUrl(), 1);
+    endpoint.responseTimeoutSeconds = 3;
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    try {
+        HttpsGet(ForwardSearchUrl(endpoint, "paris"), endpoint);
+        QFAIL("the trickled answer was taken whole");
+    } catch (const AppError &error) {
+        QVERIFY2(error.message().contains("timed out"), qPrintable(error.message()));
+    }
+    // The whole answer would take two minutes; the limits together are 4 s.
+    QVERIFY2(elapsed.elapsed() >= 3900 && elapsed.elapsed() < 20000, qPrintable(QString::number(elapsed.elapsed())));
+    QVERIFY(trickling.bytesSent() > 0);
+}
+
 void TestGeocoding::readAnswer_data()
 {
     QTest::addColumn<QByteArray>("body");
@@ -341,6 +418,9 @@ void TestGeocoding::readAnswer_data()
         << QByteArray("{\n\"results\": [{\"formatted_address\": \"Ia\nși\",\n"
                       "\"geometry\": {\"location\": {\"lat\": 1, \"lng\": 2}}}]\n}\n")
         << GeocodeAnswer::Found << QString::fromUtf8("Iași") << 1.0 << 2.0;
+    QTest::newRow("largest coordinates a text reads back")
+        << found(R"({"lat":2147483647.5,"lng":-2147483647.5})") << GeocodeAnswer::Found << iasi << 2147483647.5
+        << -2147483647.5;
     QTest::newRow("first result only")
         << QByteArray(R"({"results":[{"formatted_address":"A","geometry":{"location":{"lat":1,"lng":2}}},)"
                       R"({"formatted_address":"B","geometry":{"location":{"lat":3,"lng":4}}}]})")
@@ -397,6 +477,15 @@ void TestGeocoding::malformedAnswerThrows_data()
         << QByteArray(R"({"results":[{"formatted_address":"A","geometry":{"location":{"lng":2}}}]})");
     QTest::newRow("no longitude")
         << QByteArray(R"({"results":[{"formatted_address":"A","geometry":{"location":{"lat":1}}}]})");
+    // No coordinate text can hold these: written into an edit, they would not read back.
+    QTest::newRow("latitude 1e10")
+        << QByteArray(R"({"results":[{"formatted_address":"A","geometry":{"location":{"lat":1e10,"lng":2}}}]})");
+    QTest::newRow("longitude -3e9")
+        << QByteArray(R"({"results":[{"formatted_address":"A","geometry":{"location":{"lat":1,"lng":-3e9}}}]})");
+    QTest::newRow("latitude 2^31 as a text")
+        << QByteArray(R"({"results":[{"formatted_address":"A","geometry":{"location":{"lat":"2147483648","lng":2}}}]})");
+    QTest::newRow("longitude 1e308")
+        << QByteArray(R"({"results":[{"formatted_address":"A","geometry":{"location":{"lat":1,"lng":1e308}}}]})");
 }
 
 void TestGeocoding::malformedAnswerThrows()

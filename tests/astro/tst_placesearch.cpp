@@ -3,6 +3,7 @@
 #include "app/Controls.h"
 #include "app/MainPublic.h"
 #include "app/Tag.h"
+#include "astro/GeocodingClient.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -39,6 +40,7 @@ private slots:
     void failuresLeaveTheCoordinates_data();
     void failuresLeaveTheCoordinates();
     void answerWithoutResultsMember();
+    void tricklingServiceEndsAtTheLimits();
     void reverseSearchWithInvalidCoordinates();
     void reverseQueryNumbersIgnoreTheLocale();
     void clearButtonStartsNoSearch_data();
@@ -199,6 +201,15 @@ void TestPlaceSearch::failuresLeaveTheCoordinates_data()
     QTest::newRow("missing location")
         << HttpsTestServer::response(R"({"results": [{"formatted_address": "X", "geometry": {}}]})") << false;
     QTest::newRow("no connection") << QByteArray() << true;
+    // A found place, padded past the cap with blanks that JSON allows.
+    const QByteArray foundParis = found("Paris, Franța", 48.856614, 2.3522219);
+    const QByteArray pastCap = foundParis + QByteArray(MaxAnswerBytes + 1 - foundParis.size(), ' ');
+    QTest::newRow("answer past the cap") << HttpsTestServer::response(pastCap) << false;
+    QTest::newRow("answer past the cap, chunked") << HttpsTestServer::chunkedResponse(pastCap, 16000) << false;
+    QTest::newRow("latitude beyond any coordinate text")
+        << HttpsTestServer::response(found("X", 1e10, 2.3522219)) << false;
+    QTest::newRow("longitude beyond any coordinate text")
+        << HttpsTestServer::response(found("X", 48.856614, -3e9)) << false;
 }
 
 void TestPlaceSearch::failuresLeaveTheCoordinates()
@@ -235,6 +246,26 @@ void TestPlaceSearch::answerWithoutResultsMember()
     window->CalculateSunData(true);
     QCOMPARE(window->EdSearchForCity->text(), QString());
     QCOMPARE(requestTargets(*server).size(), 3);
+}
+
+void TestPlaceSearch::tricklingServiceEndsAtTheLimits()
+{
+    HttpsTestServer trickling(certificates.trusted(), HttpsTestServer::Behaviour::Trickle);
+    QVERIFY(trickling.startListening());
+    trickling.setResponse(HttpsTestServer::response(found("Paris, Franța", 48.856614, 2.3522219)));
+    useService(trickling, certificates);
+    GeocodingEndpoint endpoint = CurrentGeocodingEndpoint();
+    endpoint.connectTimeoutSeconds = 1;
+    endpoint.responseTimeoutSeconds = 3;
+    SetGeocodingEndpointForTests(endpoint);
+
+    typeAndPressEnter("paris");
+
+    QCOMPARE(trickling.requestHeads().size(), 1);
+    QCOMPARE(window->EdSearchForCity->text(), unavailable);
+    QCOMPARE(window->EdLatitude->text(), startLatitude);
+    QCOMPARE(window->EdLongitude->text(), startLongitude);
+    QCOMPARE(Tag(window->EdSearchForCity), 0);
 }
 
 void TestPlaceSearch::reverseSearchWithInvalidCoordinates()

@@ -1,5 +1,6 @@
 #include "app/DateTimeValue.h"
 #include "app/RegionalSettings.h"
+#include "astro/ClockText.h"
 #include "astro/ReportText.h"
 
 #include <QtTest>
@@ -34,6 +35,10 @@ private slots:
     void sunNeverRisesOrSets();
     void locationLabel_data();
     void locationLabel();
+    void clockText_data();
+    void clockText();
+    void absurdTypedCoordinates_data();
+    void absurdTypedCoordinates();
 
 private:
     void useLocale(const QLocale &locale);
@@ -167,6 +172,68 @@ void TestReportText::locationLabel()
     QFETCH(double, latitude);
     QFETCH(QString, label);
     QCOMPARE(GeoLocationText(searchText, longitude, latitude), label);
+}
+
+void TestReportText::clockText_data()
+{
+    QTest::addColumn<double>("hours");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Bucharest sunrise") << 5.5 << "05:30 AM";
+    QTest::newRow("seconds dropped") << 5.999 << "05:59 AM";
+    QTest::newRow("next day") << 24.0 << "12:00 AM";
+    QTest::newRow("a millisecond before midnight rounds up") << 24 - 0.4 / 3600000 << "12:00 AM";
+    QTest::newRow("past any date") << 1e20 << "12:00 AM";
+    QTest::newRow("infinite") << double(HUGE_VALF) << "--:--";
+    QTest::newRow("minus infinite") << -double(HUGE_VALF) << "--:--";
+    QTest::newRow("not a number") << std::nan("") << "--:--";
+}
+
+void TestReportText::clockText()
+{
+    QFETCH(double, hours);
+    QFETCH(QString, text);
+    QCOMPARE(ClockText(hours), text);
+}
+
+void TestReportText::absurdTypedCoordinates_data()
+{
+    QTest::addColumn<QString>("longitudeText");
+    QTest::addColumn<QString>("latitudeText");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("sunrise");
+    QTest::newRow("seconds of 27 billion degrees")
+        << "26 7 43" << "0 0 99999999999999"
+        << "x\r\nLatitudine: 27777777777 46 39.00 Nord\r\nLongitudine:  26  7 43.00 Est" << "10:45 AM";
+    // The sunrise is infinite there.
+    QTest::newRow("longitude of 3e296 degrees west")
+        << "-0 0 1" + QString(300, '0') << "44 26 12"
+        << "x\r\nLatitudine:  44 26 12.00 Nord\r\nLongitudine: " + QString::number(1e300 / 3600, 'f', 0)
+               + "  0  0.00 Vest"
+        << "--:--";
+}
+
+// Typed texts are not range-checked: what they give is computed and shown
+// with every number in its own digits, or as no time at all.
+void TestReportText::absurdTypedCoordinates()
+{
+    QFETCH(QString, longitudeText);
+    QFETCH(QString, latitudeText);
+    QFETCH(QString, label);
+    QFETCH(QString, sunrise);
+    double longitude = 0;
+    double latitude = 0;
+    QVERIFY(DMSToDeg(longitudeText.toStdString(), longitude));
+    QVERIFY(DMSToDeg(latitudeText.toStdString(), latitude));
+    const double moment = at(2018, 6, 21, 12, 0);
+    T3DVector vector;
+    const TSunPos r(longitude, latitude, moment, 2, 1, DateTimeValue::fromDate(QDate(2018, 6, 21)), vector);
+
+    QCOMPARE(GeoLocationText("x", longitude, latitude), label);
+    const QStringList lines = SunPosReportLines(r, longitude, latitude, moment, vector, RegionalSettings::current());
+    QCOMPARE(lines.size(), 11);
+    QVERIFY2(lines.at(1).startsWith("Sunrise:     " + sunrise + ", Azimuth"), qPrintable(lines.at(1)));
+    for (const QString &line : lines)
+        QVERIFY2(!line.contains("2147483648"), qPrintable(line));
 }
 
 QTEST_APPLESS_MAIN(TestReportText)
