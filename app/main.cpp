@@ -8,10 +8,16 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
+#ifdef SIGXFSZ
+    // Past a file-size limit a write must fail and be reported like any
+    // refused write ("Unable to write to …"), not kill the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QApplication app(argc, argv);
     // Names the user's data folder and ties the window to its desktop entry.
     QApplication::setApplicationName(QStringLiteral("Dhivoro"));
