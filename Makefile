@@ -14,7 +14,19 @@ PACKAGES := cmake g++ make pkg-config ca-certificates openssl \
 	sound-theme-freedesktop libcanberra-pulse \
 	desktop-file-utils appstream dpkg-dev file xdotool
 
-.PHONY: all deps configure build run test bench screenshots install package clean
+# The sanitizer build and the fuzz targets each have a build folder of their own.
+SANITIZE_DIR  ?= build-sanitize
+FUZZ_DIR      ?= build-fuzz
+FUZZ_SECONDS  ?= 60
+FUZZ_TARGETS  := fuzz_dms fuzz_initext fuzz_geocodeanswer fuzz_queryvalue
+FUZZ_PACKAGES := clang libclang-rt-dev llvm
+# Any finding ends the test that met it; leaks in system libraries are listed
+# with their reasons in tests/sanitizer/lsan.supp.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
+
+.PHONY: all deps configure build run test bench screenshots install package clean test-sanitize fuzz
 
 all: build
 
@@ -63,5 +75,26 @@ install: build
 package: build
 	cd $(BUILD_DIR) && cpack
 
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDHIVORO_SANITIZE=ON $(CMAKE_ARGS)
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS, two at a time, from its seed corpus in
+# tests/data/fuzz/<target>; new inputs stay in the build folder, and an input
+# that breaks a target is kept there as findings/<target>/crash-….
+fuzz: PACKAGES += $(FUZZ_PACKAGES)
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DDHIVORO_FUZZ=ON $(CMAKE_ARGS)
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
+	@printf '%s\n' $(FUZZ_TARGETS) | xargs -P 2 -I{} sh -c '\
+		mkdir -p $(FUZZ_DIR)/corpus/{} $(FUZZ_DIR)/findings/{} && \
+		$(FUZZ_DIR)/fuzz/{} -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			-artifact_prefix=$(FUZZ_DIR)/findings/{}/ $(FUZZ_DIR)/corpus/{} tests/data/fuzz/{} \
+			>$(FUZZ_DIR)/findings/{}.log 2>&1; \
+		status=$$?; grep -E "stat::number_of_executed_units|^==.*ERROR|property broken" $(FUZZ_DIR)/findings/{}.log \
+			| sed "s/^/{}: /"; exit $$status'
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
