@@ -1,0 +1,147 @@
+// The window against a hostile geocoding service on 127.0.0.1: one that
+// trickles its answer one byte every half second, and one that sends 300 MB.
+// Each child process builds the window as the program does, with the service's
+// real limits (60 s to connect, 60 s for the answer); the start-up place-name
+// request decides when the window first paints. Printed: the time to the first
+// painted window, the peak memory, and what the search box says.
+
+#include "../tests/astro/HttpsTestServer.h"
+#include "../tests/astro/TestCertificates.h"
+
+#include "app/MainPublic.h"
+#include "app/RegionalSettings.h"
+#include "astro/GeocodingClient.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// Peak resident memory of this process, in KiB.
+long peakMemoryKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(const TMainForm &window)
+        : m_window(window)
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_reported) {
+            m_reported = true;
+            QMetaObject::invokeMethod(qApp, [this] {
+                std::printf("shown %ld %s\n", peakMemoryKiB(), qPrintable(m_window.EdSearchForCity->text()));
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const TMainForm &m_window;
+    bool m_reported = false;
+};
+
+int runChild(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    RegionalSettings::setCurrent(RegionalSettings(QLocale::system()));
+    SetDecimalSeparator(QString(RegionalSettings::current().decimalSeparator()).toStdString());
+    // The service's address and authority; the limits stay the program's own.
+    SetGeocodingEndpointForTests({QString::fromLocal8Bit(argv[3]), QStringLiteral("AIzaSyDhivoroBenchKey_0123456789-abcdefg"),
+                                  QString::fromLocal8Bit(argv[4])});
+    TMainForm window(QString::fromLocal8Bit(argv[2]));
+    FirstPaint firstPaint(window);
+    app.installEventFilter(&firstPaint);
+    window.show();
+    return app.exec();
+}
+
+bool measure(const char *name, const std::function<void(HttpsTestServer &)> &prepare,
+             HttpsTestServer::Behaviour behaviour, const TestCertificates &certificates, const char *program)
+{
+    HttpsTestServer server(certificates.trusted(), behaviour);
+    if (!server.startListening()) {
+        std::fprintf(stderr, "the server cannot listen\n");
+        return false;
+    }
+    prepare(server);
+    QTemporaryDir dataFolder;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(QString::fromLocal8Bit(program),
+                {QStringLiteral("--child"), dataFolder.path(), server.baseUrl(), certificates.trustedCaFile()});
+    // Longer than the limits together: a window that never shows is a result too.
+    if (!child.waitForReadyRead(200000)) {
+        std::printf("%-34s no window after %.0f s\n", name, double(clock.elapsed()) / 1000);
+        child.kill();
+        child.waitForFinished();
+        return false;
+    }
+    const double seconds = double(clock.elapsed()) / 1000;
+    const QList<QByteArray> report = child.readLine().trimmed().split(' ');
+    child.waitForFinished(30000);
+    if (report.size() < 2 || report[0] != "shown") {
+        std::fprintf(stderr, "unexpected report: %s\n", child.readAllStandardError().constData());
+        return false;
+    }
+    std::printf("%-34s window after %6.1f s, peak memory %6.1f MiB, server sent %7.1f MiB, search box \"%s\"\n", name,
+                seconds, report[1].toDouble() / 1024, double(server.bytesSent()) / (1024 * 1024),
+                report.mid(2).join(' ').constData());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc == 5 && qstrcmp(argv[1], "--child") == 0)
+        return runChild(1, argv);
+
+    QCoreApplication app(argc, argv);
+    TestCertificates certificates;
+    const QString error = certificates.create();
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    const qint64 hugeBody = 300'000'000;
+    bool ok = measure("300 MB, length announced", [&](HttpsTestServer &s) { s.setStreamedResponse(hugeBody, false); },
+                      HttpsTestServer::Behaviour::Answer, certificates, argv[0]);
+    ok = measure("300 MB in chunks", [&](HttpsTestServer &s) { s.setStreamedResponse(hugeBody, true); },
+                 HttpsTestServer::Behaviour::Answer, certificates, argv[0])
+        && ok;
+    // Would take over eight minutes whole.
+    ok = measure("one byte every half second",
+                 [](HttpsTestServer &s) {
+                     s.setResponse(HttpsTestServer::response(R"({"results":[]})" + QByteArray(1000, ' ')));
+                 },
+                 HttpsTestServer::Behaviour::Trickle, certificates, argv[0])
+        && ok;
+    return ok ? 0 : 1;
+}
