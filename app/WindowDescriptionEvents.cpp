@@ -56,8 +56,12 @@ protected:
     {
         if (event->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            // Copies, not members read through this in the closure: GCC's
+            // UndefinedBehaviorSanitizer takes such a call for a null access.
+            TMainForm *const form = m_form;
+            const Handler handler = m_handler;
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                m_form->RunGuarded([&] { (m_form->*m_handler)(watched); });
+                form->RunGuarded([form, handler, watched] { (form->*handler)(watched); });
         }
         return false;
     }
