@@ -33,6 +33,11 @@ TMainForm::TMainForm(const QString &dataFolder, QWidget *parent)
 TMainForm::~TMainForm()
 {
     FormDestroy();
+    // Closing the window moves the focus and so finishes an edit in progress,
+    // which would run a handler on a window whose own part is already gone
+    // (and could even start a place search): no control speaks any more.
+    for (QObject *child : findChildren<QObject *>())
+        child->blockSignals(true);
 }
 
 void TMainForm::FormCreate()

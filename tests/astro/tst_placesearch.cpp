@@ -41,6 +41,7 @@ private slots:
     void failuresLeaveTheCoordinates();
     void answerWithoutResultsMember();
     void tricklingServiceEndsAtTheLimits();
+    void closingDuringAnEditSearchesNothing();
     void reverseSearchWithInvalidCoordinates();
     void reverseQueryNumbersIgnoreTheLocale();
     void clearButtonStartsNoSearch_data();
@@ -266,6 +267,20 @@ void TestPlaceSearch::tricklingServiceEndsAtTheLimits()
     QCOMPARE(window->EdLatitude->text(), startLatitude);
     QCOMPARE(window->EdLongitude->text(), startLongitude);
     QCOMPARE(Tag(window->EdSearchForCity), 0);
+}
+
+// The window goes while the search box holds a place not yet validated: the
+// focus leaving the box must not start a search on a window half gone.
+void TestPlaceSearch::closingDuringAnEditSearchesNothing()
+{
+    window->EdSearchForCity->clear();
+    window->EdSearchForCity->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "paris");
+    QCOMPARE(window->EdSearchForCity->text(), "paris");
+
+    window.reset();
+
+    QCOMPARE(requestTargets(*server).size(), 1);
 }
 
 void TestPlaceSearch::reverseSearchWithInvalidCoordinates()
