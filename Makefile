@@ -20,11 +20,10 @@ FUZZ_DIR      ?= build-fuzz
 FUZZ_SECONDS  ?= 60
 FUZZ_TARGETS  := fuzz_dms fuzz_initext fuzz_geocodeanswer fuzz_queryvalue
 FUZZ_PACKAGES := clang libclang-rt-dev llvm
-# Any finding ends the test that met it; leaks in system libraries are listed
-# with their reasons in tests/sanitizer/lsan.supp.
+# Any finding ends the test that met it; what is met inside system libraries
+# is listed, with its reasons, in tests/sanitizer/SanitizerDefaults.cpp.
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: all deps configure build run test bench screenshots install package clean test-sanitize fuzz
 
