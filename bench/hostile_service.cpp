@@ -8,13 +8,14 @@
 #include "../tests/astro/HttpsTestServer.h"
 #include "../tests/astro/TestCertificates.h"
 
+#include "FirstPaint.h"
+
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
 #include "astro/GeocodingClient.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -23,44 +24,6 @@
 #include <functional>
 
 namespace {
-
-// Peak resident memory of this process, in KiB.
-long peakMemoryKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
-class FirstPaint : public QObject
-{
-public:
-    explicit FirstPaint(const TMainForm &window)
-        : m_window(window)
-    {
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_reported) {
-            m_reported = true;
-            QMetaObject::invokeMethod(qApp, [this] {
-                std::printf("shown %ld %s\n", peakMemoryKiB(), qPrintable(m_window.EdSearchForCity->text()));
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            }, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    const TMainForm &m_window;
-    bool m_reported = false;
-};
 
 int runChild(int argc, char *argv[])
 {
@@ -71,10 +34,12 @@ int runChild(int argc, char *argv[])
     SetGeocodingEndpointForTests({QString::fromLocal8Bit(argv[3]), QStringLiteral("AIzaSyDhivoroBenchKey_0123456789-abcdefg"),
                                   QString::fromLocal8Bit(argv[4])});
     TMainForm window(QString::fromLocal8Bit(argv[2]));
-    FirstPaint firstPaint(window);
+    FirstPaint firstPaint;
     app.installEventFilter(&firstPaint);
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    std::printf("box %s\n", qPrintable(window.EdSearchForCity->text()));
+    return status;
 }
 
 bool measure(const char *name, const std::function<void(HttpsTestServer &)> &prepare,
@@ -104,15 +69,15 @@ bool measure(const char *name, const std::function<void(HttpsTestServer &)> &pre
         return false;
     }
     const double seconds = double(clock.elapsed()) / 1000;
-    const QList<QByteArray> report = child.readLine().trimmed().split(' ');
     child.waitForFinished(30000);
-    if (report.size() < 2 || report[0] != "shown") {
+    const QList<QByteArray> shown = child.readLine().trimmed().split(' ');
+    const QByteArray box = child.readLine().trimmed();
+    if (shown.size() < 2 || shown[0] != "shown" || !box.startsWith("box ")) {
         std::fprintf(stderr, "unexpected report: %s\n", child.readAllStandardError().constData());
         return false;
     }
     std::printf("%-34s window after %6.1f s, peak memory %6.1f MiB, server sent %7.1f MiB, search box \"%s\"\n", name,
-                seconds, report[1].toDouble() / 1024, double(server.bytesSent()) / (1024 * 1024),
-                report.mid(2).join(' ').constData());
+                seconds, shown[1].toDouble(), double(server.bytesSent()) / (1024 * 1024), box.mid(4).constData());
     return true;
 }
 
