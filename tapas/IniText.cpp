@@ -230,9 +230,28 @@ QString IniText::toString() const
 
 QByteArray IniText::toBytes() const
 {
-    if (const auto bytes = encoded(m_encoding))
+    // Without a BOM the reader decides each line's encoding, and a line can
+    // pass for the other one (Latin beside Arabic in UTF-8 reads as clean
+    // Windows-1250); a new line may also tip how the file's undecided lines
+    // read. UTF-16 with BOM leaves the reader no choice, so whatever would not
+    // read back exactly as meant is written that way.
+    if (const auto bytes = encoded(m_encoding); bytes && readsBackAsMeant(*bytes))
         return *bytes;
     return *encoded(IniEncoding::Utf16LE);
+}
+
+bool IniText::readsBackAsMeant(const QByteArray &bytes) const
+{
+    if (m_encoding == IniEncoding::Utf16LE || m_encoding == IniEncoding::Utf16BE)
+        return true;
+    const IniDecodedFile file = decodeIniFile(bytes);
+    if (file.lines.size() != m_lines.size())
+        return false;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        if (file.lines[i].text != m_lines[i].text)
+            return false;
+    }
+    return true;
 }
 
 std::optional<QByteArray> IniText::encoded(IniEncoding encoding) const

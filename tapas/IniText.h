@@ -66,6 +66,7 @@ private:
     int findSection(const QString &section) const;
     void insertLine(int index, const QString &text);
     std::optional<QByteArray> encoded(IniEncoding encoding) const;
+    bool readsBackAsMeant(const QByteArray &bytes) const;
 
     QByteArray m_bom;
     IniEncoding m_encoding = IniEncoding::Utf8;

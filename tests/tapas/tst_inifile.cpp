@@ -324,6 +324,11 @@ void TestIniFile::fileTurnsUtf16WhenACharacterDoesNotFit_data()
                           "StartDate=01.09.2023\r\nDetails=Respirație profundă, intenții clare\r\nTitlu=ÎNCEPUT\r\n"
                           "Motto=EL ÎŞI ALEGE CALEA\r\nNota=Învăţare\r\n[Current]\r\nContor=5\r\n[")
                + loneSurrogate + QStringLiteral("]\r\nKey=1\r\n");
+    // Latin beside Arabic in UTF-8 reads as clean Windows-1250 ("[TŮ±]"):
+    // written as UTF-8 the section would never be found again.
+    QTest::newRow("UTF-8 that would pass for Windows-1250")
+        << "empty.ini" << QStringList({QStringLiteral("T\u0671"), QStringLiteral("Key"), QStringLiteral("1")})
+        << QStringLiteral("[T\u0671]\r\nKey=1\r\n");
 }
 
 void TestIniFile::fileTurnsUtf16WhenACharacterDoesNotFit()
