@@ -109,3 +109,11 @@ bool TimedApplication::notify(QObject *receiver, QEvent *event)
     --m_depth;
     return result;
 }
+
+QProcessEnvironment HeadlessChildEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}

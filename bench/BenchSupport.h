@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QProcessEnvironment>
 
 #include <vector>
 
@@ -19,6 +20,9 @@ void RunEventLoop(double seconds);
 // The share of one core the process uses while the event loop runs for `seconds`.
 double CpuShareWhileRunning(double seconds);
 double Median(std::vector<double> values);
+// This process's environment for a child that draws off screen unless a
+// platform was chosen on purpose.
+QProcessEnvironment HeadlessChildEnvironment();
 double Worst(const std::vector<double> &values);
 
 // An application that times each event it delivers on its own thread, nested

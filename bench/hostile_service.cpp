@@ -8,6 +8,7 @@
 #include "../tests/astro/HttpsTestServer.h"
 #include "../tests/astro/TestCertificates.h"
 
+#include "BenchSupport.h"
 #include "FirstPaint.h"
 
 #include "app/MainPublic.h"
@@ -53,10 +54,7 @@ bool measure(const char *name, const std::function<void(HttpsTestServer &)> &pre
     prepare(server);
     QTemporaryDir dataFolder;
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(env);
+    child.setProcessEnvironment(HeadlessChildEnvironment());
     QElapsedTimer clock;
     clock.start();
     child.start(QString::fromLocal8Bit(program),

@@ -8,6 +8,7 @@
 // none) start-up must still end with the search box saying so and a complete
 // report.
 
+#include "BenchSupport.h"
 #include "FirstPaint.h"
 
 #include "app/MainPublic.h"
@@ -57,10 +58,7 @@ struct Figures
 bool measure(const QString &program, const QStringList &arguments, Figures &figures)
 {
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(env);
+    child.setProcessEnvironment(HeadlessChildEnvironment());
     QElapsedTimer clock;
     clock.start();
     child.start(program, arguments);
