@@ -11,6 +11,10 @@
 #include "astro/GeocodingClient.h"
 #include "session/AlarmSound.h"
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -20,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -57,6 +62,15 @@ bool isButton(QObject *object)
 {
     auto *text = qobject_cast<TextLabel *>(object);
     return (text && text->IsPressable()) || qobject_cast<QAbstractButton *>(object);
+}
+
+// The names a screen reader is told have changed, by the object whose they are.
+QList<QObject *> g_namesChanged;
+
+void recordNameChange(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::NameChanged)
+        g_namesChanged << event->object();
 }
 
 } // namespace
@@ -302,6 +316,40 @@ private slots:
         QCOMPARE(m_window->TxtCnt->text(), QStringLiteral("0"));
         // As after the gesture: the side label keeps its text.
         QCOMPARE(m_window->TxtSide->text(), QStringLiteral("DREAPTA"));
+    }
+
+    // Without a name of their own the count, the side and the remaining time
+    // are read by their text, so each change of text must be announced.
+    void changesAreAnnounced()
+    {
+        // As a screen reader attached through the platform would make it.
+        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        platform->setActive(true);
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordNameChange);
+        const auto restore = qScopeGuard([platform, previous] {
+            QAccessible::installUpdateHandler(previous);
+            platform->setActive(false);
+        });
+
+        showScreen(QStringLiteral("counter"));
+        g_namesChanged.clear();
+        QTest::mouseClick(m_window->SbIncCounter, Qt::LeftButton);
+        QVERIFY(g_namesChanged.contains(m_window->TxtCnt));
+        QVERIFY(g_namesChanged.contains(m_window->TxtSide));
+        QVERIFY(QAccessible::queryAccessibleInterface(m_window->TxtCnt)->text(QAccessible::Name)
+                == QStringLiteral("1"));
+        QTest::mouseClick(m_window->Text96, Qt::LeftButton);
+
+        showScreen(QStringLiteral("countdown"));
+        g_namesChanged.clear();
+        QTest::mouseClick(m_window->SpeedButton3, Qt::LeftButton);
+        QVERIFY(g_namesChanged.contains(m_window->TxtCrono));
+        g_namesChanged.clear();
+        QTest::mouseClick(m_window->TxtBtnStartStop, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(g_namesChanged.contains(m_window->TxtCrono), 3000);
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_window->TxtCrono)->text(QAccessible::Name),
+                 QStringLiteral("00:00:59"));
     }
 };
 
