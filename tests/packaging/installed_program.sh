@@ -88,7 +88,9 @@ fi
 
 # A virtual display of our own: Xvfb picks a free number itself (xvfb-run -a
 # can race with others starting at the same moment), and -ac lets nobody in.
-Xvfb -displayfd 3 -ac -nolisten tcp -screen 0 800x900x24 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: by default the server resets whenever its last client leaves (the
+# readiness probe, the click-point walk) and refuses whoever connects meanwhile.
+Xvfb -displayfd 3 -ac -noreset -nolisten tcp -screen 0 800x900x24 3>"$work/display" 2>"$work/xvfb.log" &
 display_pid=$!
 for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
