@@ -1,5 +1,6 @@
 // The window as built from its description: the controls, texts, initial values
 // and timers that the screens' handlers rely on.
+#include "tests/TestFiles.h"
 #include "app/Controls.h"
 #include "app/ExerciseItem.h"
 #include "app/FittedTextLabel.h"
@@ -47,9 +48,8 @@ public:
     explicit SceneWindow(const QString &scene, qint64 storedCount = -1)
     {
         if (storedCount >= 0) {
-            QFile file(m_folder.filePath(QStringLiteral("user.data")));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray("[Current]\r\nContor=") + QByteArray::number(storedCount) + "\r\n");
+            writeBytes(m_folder.filePath(QStringLiteral("user.data")),
+                       QByteArray("[Current]\r\nContor=") + QByteArray::number(storedCount) + "\r\n");
         }
         form = std::make_unique<TMainForm>(m_folder.path());
         form->show();

@@ -1,3 +1,4 @@
+#include "tests/TestFiles.h"
 #include "SessionWindow.h"
 
 #include "app/Tag.h"
@@ -44,9 +45,7 @@ void TestRepetitionCounter::cleanup()
 
 void TestRepetitionCounter::writeDataFile(const QByteArray &contents)
 {
-    QFile file(m_dir->filePath(QStringLiteral("user.data")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(contents);
+    writeBytes(m_dir->filePath(QStringLiteral("user.data")), contents);
 }
 
 void TestRepetitionCounter::steps_data()

@@ -1,3 +1,4 @@
+#include "tests/TestFiles.h"
 #include "app/AppError.h"
 #include "app/DateTimeValue.h"
 #include "tapas/IniFile.h"
@@ -27,19 +28,6 @@ const QString autumnHeader = QStringLiteral("TapasName___Toamnă");
 const QString autumnAsanas = QStringLiteral("TapasAsanas_Toamnă");
 // Half of a surrogate pair, as another program may leave one in a name.
 const QString loneSurrogate(QChar(0xDC00));
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QString nativeAbsolute(const QString &path)
 {

@@ -1,3 +1,4 @@
+#include "tests/TestFiles.h"
 #include "app/AppError.h"
 #include "tapas/CsvRecord.h"
 #include "tapas/PracticeJournal.h"
@@ -13,19 +14,6 @@
 namespace {
 
 const QString yoga = QStringLiteral("Yoga");
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 Practice practice(const QString &programme, const QString &exercise, qint64 amount,
                   PracticeUnit unit = PracticeUnit::Minutes)

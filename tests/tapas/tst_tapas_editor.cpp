@@ -1,3 +1,4 @@
+#include "tests/TestFiles.h"
 #include "app/Controls.h"
 #include "app/DateTimeValue.h"
 #include "app/ExerciseItem.h"
@@ -42,9 +43,7 @@ struct Fixture
 
     void writeFile(const QByteArray &content)
     {
-        QFile file(dir.filePath(QStringLiteral("user.data")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
+        writeBytes(dir.filePath(QStringLiteral("user.data")), content);
     }
 
     void open(const QString &dataFolder = QString())

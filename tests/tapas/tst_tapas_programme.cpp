@@ -1,3 +1,4 @@
+#include "tests/TestFiles.h"
 #include "app/Controls.h"
 #include "app/DateTimeValue.h"
 #include "app/ExerciseItem.h"
@@ -64,15 +65,12 @@ struct Fixture
 
     void write(const char *name, const QByteArray &content)
     {
-        QFile file(path(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
+        writeBytes(path(name), content);
     }
 
     QByteArray read(const char *name) const
     {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return readBytes(path(name));
     }
 
     void open()
