@@ -3,12 +3,11 @@
 // takes input, decorations kept out, the planned-value editor in the tree while
 // shown, and the press action doing what a click does.
 
+#include "OfflineWindow.h"
 #include "app/Controls.h"
 #include "app/ExerciseItem.h"
 #include "app/IntervalTimer.h"
 #include "app/MainPublic.h"
-#include "app/RegionalSettings.h"
-#include "astro/GeocodingClient.h"
 #include "session/AlarmSound.h"
 
 #include <QtGui/private/qguiapplication_p.h>
@@ -130,10 +129,7 @@ private:
 private slots:
     void initTestCase()
     {
-        RegionalSettings::setCurrent(RegionalSettings(QLocale(QLocale::English, QLocale::UnitedStates)));
-        GeocodingEndpoint offline;
-        offline.baseUrl = QStringLiteral("https://127.0.0.1:9");
-        SetGeocodingEndpointForTests(offline);
+        UseOfflineWindowSettings();
         AlarmSound::setPlayer([] {});
     }
 

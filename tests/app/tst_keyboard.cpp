@@ -2,13 +2,12 @@
 // held back key, the texts that take clicks pressed with Space and Enter, and
 // Tab reaching every control that takes a click.
 
+#include "OfflineWindow.h"
 #include "KeyboardInput.h"
 
 #include "app/Controls.h"
 #include "app/MainPublic.h"
-#include "app/RegionalSettings.h"
 #include "app/Tag.h"
-#include "astro/GeocodingClient.h"
 #include "session/AlarmSound.h"
 
 #include <QCheckBox>
@@ -79,11 +78,7 @@ private:
 private slots:
     void initTestCase()
     {
-        RegionalSettings::setCurrent(RegionalSettings(QLocale(QLocale::English, QLocale::UnitedStates)));
-        // Nothing listens there: searches fail at once.
-        GeocodingEndpoint offline;
-        offline.baseUrl = QStringLiteral("https://127.0.0.1:9");
-        SetGeocodingEndpointForTests(offline);
+        UseOfflineWindowSettings();
         AlarmSound::setPlayer([] {});
     }
 

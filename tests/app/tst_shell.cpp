@@ -1,12 +1,11 @@
 // The application shell: start-up page, navigation, the hardware back key, the
 // exit question, message boxes and the general error display.
 
+#include "OfflineWindow.h"
 #include "app/AppError.h"
 #include "app/Controls.h"
 #include "app/ErrorDisplay.h"
 #include "app/MainPublic.h"
-#include "app/RegionalSettings.h"
-#include "astro/GeocodingClient.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -60,11 +59,7 @@ private:
 private slots:
     void initTestCase()
     {
-        RegionalSettings::setCurrent(RegionalSettings(QLocale(QLocale::English, QLocale::UnitedStates)));
-        // Nothing listens there: the start-up place search fails at once.
-        GeocodingEndpoint offline;
-        offline.baseUrl = QStringLiteral("https://127.0.0.1:9");
-        SetGeocodingEndpointForTests(offline);
+        UseOfflineWindowSettings();
     }
 
     void init()
