@@ -54,6 +54,16 @@ QString ProgrammeDayText(QDate start, QDate end, QDate today)
     return QStringLiteral("Ziua %1 din %2").arg(day).arg(length);
 }
 
+QList<Practice> PracticeOnDay(const QList<Practice> &practices, QDate day)
+{
+    QList<Practice> onDay;
+    for (const Practice &practice : practices) {
+        if (practice.at.date() == day)
+            onDay.append(practice);
+    }
+    return onDay;
+}
+
 int PractisedDays(const QList<Practice> &practices, QDate start, QDate end)
 {
     QSet<QDate> days;

@@ -20,6 +20,8 @@ qint64 PractisedAmount(const QList<Practice> &practices, const QString &exercise
 
 // The names of the exercises the lines hold any practice of.
 QSet<QString> PractisedExercises(const QList<Practice> &practices);
+// The practices that ended on a day.
+QList<Practice> PracticeOnDay(const QList<Practice> &practices, QDate day);
 
 // The days of a programme run from its start date for as many days as lie
 // between its start and end dates (at least one): "Ziua 12 din 40" while it runs,

@@ -60,7 +60,12 @@ void TMainForm::ShowExerciseProgress(QListWidgetItem *item)
 
 void TMainForm::ShowTapasProgress()
 {
-    const QList<Practice> today = TodaysPractice();
+    // A current programme needs its whole journal for the days practised;
+    // today's practice comes out of the same read.
+    const QList<Practice> programme =
+        m_rememberedTapas ? Journal().ReadProgramme(EdTapasName->text()) : QList<Practice>();
+    const QList<Practice> today =
+        m_rememberedTapas ? PracticeOnDay(programme, QDate::currentDate()) : TodaysPractice();
     for (int row = 0; row < ListBox1->count(); ++row)
         showProgress(ListBox1->item(row), today);
 
@@ -70,7 +75,7 @@ void TMainForm::ShowTapasProgress()
         return;
     const QDate start = DEStartTapas->date();
     const QDate end = DEEndTapas->date();
-    const int days = PractisedDays(Journal().ReadProgramme(EdTapasName->text()), start, end);
+    const int days = PractisedDays(programme, start, end);
     LbTapasProgress->setText(ProgrammeDayText(start, end, QDate::currentDate()) + QLatin1Char('\n')
                              + PractisedDaysText(days));
 }
