@@ -10,6 +10,7 @@
 #include "astro/ZoneSummerTime.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,6 +59,7 @@ private slots:
     void valueSetByHand_data();
     void valueSetByHand();
     void placeComesBackAfterRestart();
+    void refusedWriteIsShownAndTheSunStillFollows();
     void withoutARememberedPlaceStartsInBucharest_data();
     void withoutARememberedPlaceStartsInBucharest();
 
@@ -239,6 +241,27 @@ void TestSeasonalPlace::placeComesBackAfterRestart()
     // Still the person's value, in another season too.
     window->DEDate->setDate(QDate(2026, 7, 21));
     QCOMPARE(window->sbSummerTime->value(), byHand);
+}
+
+void TestSeasonalPlace::refusedWriteIsShownAndTheSunStillFollows()
+{
+    // A folder where the file should be: every write is refused, whoever runs the test.
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("user.data"));
+    WindowDriver window(folder.path());
+    QVERIFY(window.errorBoxes().isEmpty());
+    // The other season than today's, so that the summer time changes.
+    const bool summerToday = SummerTimeHours(bucharestEntry, QDate::currentDate()) != 0;
+    const int summerTime = summerToday ? 0 : 1;
+
+    window->DEDate->setDate(summerToday ? QDate(2026, 12, 21) : QDate(2026, 7, 21));
+
+    const QStringList errors = window.messageBoxTexts("ErrorDisplay");
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].startsWith("Unable to write to "), qPrintable(errors[0]));
+    QCOMPARE(window->sbSummerTime->value(), summerTime);
+    QCOMPARE(window->lbSunRaiseTime->text(), ClockText(expectedSunrise(window.form(), 2, summerTime)));
+    QVERIFY(window->lbBrahmaMuhurta->text().startsWith("Brahma muhurta: "));
 }
 
 void TestSeasonalPlace::withoutARememberedPlaceStartsInBucharest_data()
