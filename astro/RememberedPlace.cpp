@@ -72,12 +72,17 @@ std::optional<RememberedPlace> RememberedPlace::Load(const IniFile &ini)
 
 void RememberedPlace::Save(IniFile &ini) const
 {
-    ini.WriteString(section, latitudeKey, degreesText(latitude));
-    ini.WriteString(section, longitudeKey, degreesText(longitude));
-    ini.WriteString(section, timeZoneKey, timeZone);
-    ini.WriteInteger(section, byHandKey, summerTimeByHand ? 1 : 0);
-    ini.WriteInteger(section, summerTimeKey, summerTime);
-    ini.WriteString(section, placeKey, place);
+    // Every write replaces the file on disk: only the keys that differ.
+    const auto write = [&ini](const QString &key, const QString &text) {
+        if (!ini.ValueExists(section, key) || ini.ReadString(section, key, QString()) != text)
+            ini.WriteString(section, key, text);
+    };
+    write(latitudeKey, degreesText(latitude));
+    write(longitudeKey, degreesText(longitude));
+    write(timeZoneKey, timeZone);
+    write(byHandKey, summerTimeByHand ? QStringLiteral("1") : QStringLiteral("0"));
+    write(summerTimeKey, QString::number(summerTime));
+    write(placeKey, place);
 }
 
 bool RememberedPlace::operator==(const RememberedPlace &other) const

@@ -25,7 +25,8 @@ struct RememberedPlace
     // cannot be read (a number out of range, an entry not in the list) gives
     // the default for that value alone.
     static std::optional<RememberedPlace> Load(const IniFile &ini);
-    // Writes all keys; a refused write throws as every write of the file does.
+    // Writes the keys whose stored text differs; a refused write throws as
+    // every write of the file does.
     void Save(IniFile &ini) const;
 
     // Equal when saving one over the other would leave the file as it is.

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 const QString bucharestEntry =
     QStringLiteral("GMT+02:00 București, Athens, Helsinki, Istanbul, Cairo, Eastern Europe, Harare, Pretoria, Israel");
@@ -112,6 +114,21 @@ void TestRememberedPlace::savedPlaceComesBack()
     QCOMPARE(loaded->summerTimeByHand, false);
     QCOMPARE(loaded->summerTime, 1);
     QCOMPARE(loaded->place, "Sydney NSW, Australia");
+
+    // Saving what the file holds replaces nothing; one key changed is written.
+    const auto fileIdentity = [this] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(userData()).constData(), &info) == 0 ? qint64(info.st_ino) : -1;
+    };
+    const qint64 before = fileIdentity();
+    IniFile ini(userData());
+    loaded->Save(ini);
+    QCOMPARE(fileIdentity(), before);
+    RememberedPlace changed = *loaded;
+    changed.summerTime = 0;
+    changed.Save(ini);
+    QVERIFY(fileIdentity() != before);
+    QCOMPARE(RememberedPlace::Load(ini)->summerTime, 0);
 }
 
 void TestRememberedPlace::badValueFallsBackAlone_data()
