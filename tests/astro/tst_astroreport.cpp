@@ -6,6 +6,7 @@
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
 
+#include <QAccessible>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -88,6 +89,11 @@ void TestAstroReport::bucharestAtMidsummerNoon()
              "< Locație Necunoscută! >\r\nLatitudine:  44 26 12.00 Nord\r\nLongitudine:  26  7 43.00 Est");
     QCOMPARE(window->lbSunRaiseTime->text(), "05:30 AM");
     QCOMPARE(window->lbBrahmaMuhurta->text(), "Brahma muhurta: 03:54 AM – 04:42 AM");
+    // A screen reader reads the times under their name, and what they are.
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(window->lbBrahmaMuhurta);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->text(QAccessible::Name), "Brahma muhurta: 03:54 AM – 04:42 AM");
+    QCOMPARE(spoken->text(QAccessible::Description), "De la 96 la 48 de minute înainte de răsărit");
 }
 
 void TestAstroReport::sunNeverRisesOrSets_data()
