@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 PREFIX     ?= /usr/local
 
-PACKAGES := cmake g++ make pkg-config ca-certificates openssl \
+PACKAGES := cmake g++ make pkg-config ca-certificates openssl tzdata \
 	qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-positioning-dev libqt6positioning6-plugins \
 	libgl1-mesa-dev libcurl4-openssl-dev libcanberra-dev fonts-dejavu-core fonts-dejavu-extra \
 	xvfb xauth x11-utils \

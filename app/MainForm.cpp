@@ -54,12 +54,14 @@ void TMainForm::FormCreate()
     LayEditor->hide();
     TxtBtnStartStop->setText(QStringLiteral("START"));
     RecBtnStartPause->SetFill(0xFFFF3F55);
+    // Opening reads nothing yet; the start-up calculation begins at the remembered place.
+    Ini = std::make_unique<IniFile>(QDir(m_dataFolder).filePath(QStringLiteral("user.data")));
+    RestoreRememberedPlace();
     CalculateSunData(true);
     lbSunRaiseTime->setText(ClockText(LSunPos->sunrise));
     // The editor's unit labels keep the sizes of the description.
     TxtNrExec->setFixedSize(TxtNrExec->size());
     TxtMins->setFixedSize(TxtMins->size());
-    Ini = std::make_unique<IniFile>(QDir(m_dataFolder).filePath(QStringLiteral("user.data")));
     LoadTapasList();
     RestoreCounterAndCountdown();
     Memo1->hide();

@@ -3,6 +3,8 @@
 #include "app/Gestures.h"
 #include "app/MessageDialog.h"
 #include "astro/LocationSensor.h"
+#include "astro/PlaceMemory.h"
+#include "astro/SummerTimeChoice.h"
 #include "solar/SolarPosition.h"
 
 #include <QCoreApplication>
@@ -182,6 +184,7 @@ public:
     QWidget *Layout10 = nullptr;
     TextLabel *Label2 = nullptr;
     TextLabel *lbSunRaiseTime = nullptr;
+    TextLabel *lbBrahmaMuhurta = nullptr; // under the sunrise time
     QToolButton *SpeedButton9 = nullptr;
     QWidget *Layout5 = nullptr;
     TextLabel *Text22 = nullptr;
@@ -249,6 +252,7 @@ public:
     void LocationSensor1LocationChanged(QObject *Sender, const TLocationCoord2D &OldLocation,
                                         const TLocationCoord2D &NewLocation);
     void DEDateChange(QObject *Sender);
+    void LocationSensor1Unavailable(QObject *Sender); // no position can come: say so
     void EdLongitudeEnter(QObject *Sender);
     void EdSearchForCityValidate(QObject *Sender, QString &Text);
     void ClearEditButton1Click(QObject *Sender);
@@ -327,6 +331,12 @@ private:
     QString m_validatedSearchText; // the search box's text as the last validation left it (astro/)
     void RunSearchValidation(); // one validation run of the search box, unless one is under way (astro/)
     void ClearSearchText();     // empties the search box without starting a search (astro/)
+    // astro/: the summer time in force and the place kept across starts.
+    SummerTimeChoice m_summerTime;
+    PlaceMemory m_placeMemory;
+    void RestoreRememberedPlace(); // start-up: the remembered place into the astro inputs
+    int SummerTimeInForce(double latitude, double longitude); // for one calculation, shown in sbSummerTime
+    void RememberCalculatedPlace(double longitude, double latitude); // after a report: user.data follows
     // Keeps the planned-value editor docked in its exercise item (tapas/).
     InlineEditorDock *m_editorDock = nullptr;
     InlineEditorDock &EditorDock(); // made on first use, once the controls exist

@@ -111,6 +111,16 @@ void buildSunriseRows(TMainForm &form, QWidget *parent, QVBoxLayout *column)
     sunriseLayout->addWidget(more);
     column->addWidget(sunriseRow);
 
+    auto *muhurta = create(form.lbBrahmaMuhurta, "lbBrahmaMuhurta", QStringLiteral("Brahma muhurta: --:-- – --:--"),
+                           parent);
+    muhurta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    muhurta->setFixedHeight(26);
+    setFontSize(muhurta, 16, true);
+    setTextColor(muhurta, 0xFFEB522F);
+    // Its name is its text; the description says what the times are.
+    muhurta->setAccessibleDescription(QStringLiteral("De la 96 la 48 de minute înainte de răsărit"));
+    column->addWidget(muhurta);
+
     auto *dateRow = row(form.Layout5, "Layout5", parent, 40);
     auto *dateLayout = hbox(dateRow);
     dateLayout->addWidget(label(form.Text22, "Text22", "La data de: ", dateRow, 169));

@@ -151,6 +151,7 @@ void TMainForm::BindEvents()
     });
     clicks(Button5, &TMainForm::Button5Click);
     bind(this, ChangeSunriseLabelWithText, &QTimer::timeout, &TMainForm::ChangeSunriseLabelWithTextTimer);
+    bind(this, LocationSensor1, &LocationSensor::Unavailable, &TMainForm::LocationSensor1Unavailable);
     connect(LocationSensor1, &LocationSensor::LocationChanged, this,
             [this](const TLocationCoord2D &oldLocation, const TLocationCoord2D &newLocation) {
                 RunGuarded([&] { LocationSensor1LocationChanged(LocationSensor1, oldLocation, newLocation); });

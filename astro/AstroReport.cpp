@@ -3,6 +3,7 @@
 #include "app/Controls.h"
 #include "app/RegionalSettings.h"
 #include "app/Tag.h"
+#include "astro/BrahmaMuhurta.h"
 #include "astro/ClockText.h"
 #include "astro/ReportText.h"
 
@@ -17,6 +18,8 @@ void TMainForm::ShowSunPosReport(double Longitude, double Latitude, double Momen
         SunPosReportLines(r, Longitude, Latitude, Moment, SunPos, RegionalSettings::current()).join(QLatin1Char('\n')));
     lbGeoLocation->setText(GeoLocationText(EdSearchForCity->text(), Longitude, Latitude));
     lbSunRaiseTime->setText(ClockText(r.sunrise));
+    lbBrahmaMuhurta->setText(BrahmaMuhurtaText(r));
+    RememberCalculatedPlace(Longitude, Latitude);
 }
 
 void TMainForm::ChangeSunriseLabelWithTextTimer(QObject *)

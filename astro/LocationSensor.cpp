@@ -24,14 +24,35 @@ void LocationSensor::SetActive(bool active)
         m_source = nullptr;
         return;
     }
+    ++m_switchOns;
     m_source = m_factory ? m_factory(this) : nullptr;
-    if (!m_source)
+    if (!m_source) {
+        QMetaObject::invokeMethod(this, &LocationSensor::tellUnavailable, Qt::QueuedConnection);
         return;
+    }
+    connect(m_source, &QGeoPositionInfoSource::errorOccurred, this,
+            [this, source = m_source](QGeoPositionInfoSource::Error error) {
+                // A fix that is late may still come; these errors mean none will.
+                const bool none = error == QGeoPositionInfoSource::AccessError
+                    || error == QGeoPositionInfoSource::ClosedError
+                    || error == QGeoPositionInfoSource::UnknownSourceError;
+                if (none && source == m_source)
+                    tellUnavailable();
+            },
+            Qt::QueuedConnection);
     // Some sources report from within startUpdates(); the handler of a report
     // must not run in the middle of the code that switched the sensor on.
     connect(m_source, &QGeoPositionInfoSource::positionUpdated, this, &LocationSensor::positionUpdated,
             Qt::QueuedConnection);
     m_source->startUpdates();
+}
+
+void LocationSensor::tellUnavailable()
+{
+    if (m_toldSwitchOn == m_switchOns)
+        return;
+    m_toldSwitchOn = m_switchOns;
+    emit Unavailable();
 }
 
 void LocationSensor::positionUpdated(const QGeoPositionInfo &info)

@@ -14,7 +14,8 @@ struct TLocationCoord2D
 };
 
 // The device's position, reported after the sensor is switched on. Without a
-// position source on the system it never becomes active and never reports.
+// position source on the system it never becomes active and never reports;
+// that, and a source that refuses or is switched off, is told once per switch-on.
 class LocationSensor : public QObject
 {
     Q_OBJECT
@@ -35,11 +36,17 @@ public:
 signals:
     // Always delivered from the event loop, never from within SetActive.
     void LocationChanged(const TLocationCoord2D &oldLocation, const TLocationCoord2D &newLocation);
+    // No position can come: no source, or one that is off or refuses. Also
+    // delivered from the event loop; a source that reports later still does.
+    void Unavailable();
 
 private:
     void positionUpdated(const QGeoPositionInfo &info);
+    void tellUnavailable();
 
     SourceFactory m_factory;
     QGeoPositionInfoSource *m_source = nullptr;
     TLocationCoord2D m_location;
+    int m_switchOns = 0;     // counts switch-ons, so that each is told about at most once
+    int m_toldSwitchOn = -1; // the switch-on last told to be unavailable
 };

@@ -1,6 +1,7 @@
 #include "astro/ReportText.h"
 
 #include "app/RegionalSettings.h"
+#include "astro/BrahmaMuhurta.h"
 #include "astro/ClockText.h"
 
 namespace {
@@ -24,10 +25,12 @@ QStringList SunPosReportLines(const TSunPos &r, double longitude, double latitud
     if (r.errmsg.empty()) {
         lines << QStringLiteral("Sunrise:     ") + ClockText(r.sunrise) + QStringLiteral(", Azimuth ")
                      + number("%6.1f", r.sunriseangle) + QStringLiteral(" degrees from North");
+        lines << BrahmaMuhurtaText(r);
         lines << QStringLiteral("Sunset:      ") + ClockText(r.sunset) + QStringLiteral(", Azimuth ")
                      + number("%6.1f", r.sunsetangle) + QStringLiteral(" degrees from North");
     } else {
         lines << QStringLiteral("For ") + date + QStringLiteral(" the sun ") + QString::fromStdString(r.errmsg);
+        lines << BrahmaMuhurtaText(r);
     }
     if (r.civilerrmsg.empty()) {
         lines << QStringLiteral("Civil Twilight - AM (For VFR pilots  - 6 degrees below horizon) :     ")
@@ -44,7 +47,8 @@ QStringList SunPosReportLines(const TSunPos &r, double longitude, double latitud
                  + QStringLiteral(" This is the amount that sun position varies from average because ")
                  + QStringLiteral(" earth's equator and orbit do not lie in the same plane and the ")
                  + QStringLiteral("because the earth's orbit is slightly elliptical.");
-    lines << QStringLiteral("Declination: ") + dms(r.declination)
+    // South of the equator in the northern winter: the sign tells which.
+    lines << QStringLiteral("Declination: ") + QString::fromStdString(SignedCoordinateText(r.declination))
                  + QStringLiteral(" degrees(D M S).  The angle of the sun today ")
                  + QStringLiteral("if observed from the equator (because the earth's axis is tilted relative to ")
                  + QStringLiteral("it's orbit)");

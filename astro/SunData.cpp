@@ -39,7 +39,7 @@ void TMainForm::CalculateSunData(bool UseCoordinates)
 
     const double hrTime = CurrentDateTime();
     const double timeZone = TimeZoneFromText(cbTimeZone->currentText());
-    const int daylightSavings = sbSummerTime->value();
+    const int daylightSavings = SummerTimeInForce(latitude, longitude);
     const double date = DateTimeValue::fromDate(DEDate->date());
     T3DVector sunPos;
     // A failing calculation throws before the previous result is let go.
@@ -82,8 +82,11 @@ void TMainForm::LocationSensor1LocationChanged(QObject *, const TLocationCoord2D
     CalculateSunData(true);
 }
 
-void TMainForm::DEDateChange(QObject *)
+void TMainForm::DEDateChange(QObject *Sender)
 {
+    // The program shows its own values in the box without a notification.
+    if (Sender == sbSummerTime)
+        m_summerTime.SetByHand(sbSummerTime->value());
     if (Tag(DEDate) == 0) {
         // While the sensor follows the location, its restart brings the report
         // and with it the calculation under the new settings.

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -119,6 +120,12 @@ int main(int argc, char *argv[])
     ok = save(form, folder, QStringLiteral("astro-inputs")) && ok;
     click(form.Button5, form.Button5->rect().center());
     ok = save(form, folder, QStringLiteral("astro-report")) && ok;
+    // December: the declination south of the equator, with its sign.
+    form.DEDate->setDate(QDate(2026, 12, 13));
+    form.Memo1->moveCursor(QTextCursor::End);
+    form.Memo1->find(QStringLiteral("Declination:"), QTextDocument::FindBackward);
+    form.Memo1->ensureCursorVisible();
+    ok = save(form, folder, QStringLiteral("astro-report-december")) && ok;
     form.TabControl1->setCurrentWidget(form.HelpTab);
     ok = save(form, folder, QStringLiteral("help-screen")) && ok;
     form.TabControl1->setCurrentWidget(form.StartScreenTab);

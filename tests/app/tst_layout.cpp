@@ -6,6 +6,7 @@
 #include "app/FittedTextLabel.h"
 #include "app/IntervalTimer.h"
 #include "app/MainPublic.h"
+#include "astro/ZoneSummerTime.h"
 #include "app/RegionalSettings.h"
 #include "app/Tag.h"
 #include "session/InvertEffect.h"
@@ -594,7 +595,8 @@ void TestLayout::inputs()
     }
     QCOMPARE(m_form->sbSummerTime->minimum(), 0);
     QCOMPARE(m_form->sbSummerTime->maximum(), 2);
-    QCOMPARE(m_form->sbSummerTime->value(), 1);
+    // Start-up puts the calendar's summer time over the description's 1.
+    QCOMPARE(m_form->sbSummerTime->value(), SummerTimeHours(m_form->cbTimeZone->currentText(), QDate::currentDate()));
 
     // Grey marks Memo2's text as the placeholder.
     QCOMPARE(m_form->Memo2->toPlainText(), QStringLiteral("Introdu o descriere aici - scop, intenții, metode etc."));
@@ -797,23 +799,24 @@ void TestLayout::geometry_data()
 
     row("astro", "Layout14", 0, 50);
     row("astro", "Layout10", 50, 49);
-    row("astro", "Layout5", 99, 40);
-    row("astro", "Layout4", 139, 72);
+    row("astro", "lbBrahmaMuhurta", 99, 26);
+    row("astro", "Layout5", 125, 40);
+    row("astro", "Layout4", 165, 72);
     // With the report hidden the extra inputs stay docked at the top.
-    row("astro, inputs", "LayExtraGeoInfo", 211, 537);
-    row("astro, inputs", "Layout9", 211, 40);
-    row("astro, inputs", "Layout7", 261, 52);
-    row("astro, inputs", "Layout11", 333, 40);
-    row("astro, inputs", "Layout8", 373, 40);
-    row("astro, inputs", "Layout6", 413, 40);
-    row("astro, inputs", "Layout3", 463, 31);
-    row("astro, inputs and report", "Layout9", 211, 40);
-    row("astro, inputs and report", "Layout7", 261, 52);
-    row("astro, inputs and report", "Layout11", 333, 40);
-    row("astro, inputs and report", "Layout8", 373, 40);
-    row("astro, inputs and report", "Layout6", 413, 40);
-    row("astro, inputs and report", "Layout3", 463, 31);
-    row("astro, inputs and report", "Memo1", 504, 244);
+    row("astro, inputs", "LayExtraGeoInfo", 237, 511);
+    row("astro, inputs", "Layout9", 237, 40);
+    row("astro, inputs", "Layout7", 287, 52);
+    row("astro, inputs", "Layout11", 359, 40);
+    row("astro, inputs", "Layout8", 399, 40);
+    row("astro, inputs", "Layout6", 439, 40);
+    row("astro, inputs", "Layout3", 489, 31);
+    row("astro, inputs and report", "Layout9", 237, 40);
+    row("astro, inputs and report", "Layout7", 287, 52);
+    row("astro, inputs and report", "Layout11", 359, 40);
+    row("astro, inputs and report", "Layout8", 399, 40);
+    row("astro, inputs and report", "Layout6", 439, 40);
+    row("astro, inputs and report", "Layout3", 489, 31);
+    row("astro, inputs and report", "Memo1", 530, 218);
 
     row("help", "Layout16", 20, 48);
     row("help", "Memo3", 78, 670);

@@ -6,6 +6,7 @@
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
 
+#include <QAccessible>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -69,6 +70,7 @@ void TestAstroReport::bucharestAtMidsummerNoon()
     const QStringList expected = {
         "SUNPOS: Longitude: 26  7 43.00, Latitude: 44 26 12.00  " + date,
         "Sunrise:     05:30 AM, Azimuth   56.1 degrees from North",
+        "Brahma muhurta: 03:54 AM – 04:42 AM",
         "Sunset:      09:03 PM, Azimuth  303.9 degrees from North",
         "Civil Twilight - AM (For VFR pilots  - 6 degrees below horizon) :     04:53 AM",
         "Civil Twilight - PM (For VFR pilots - 6 degrees below horizon:      09:40 PM",
@@ -86,6 +88,12 @@ void TestAstroReport::bucharestAtMidsummerNoon()
     QCOMPARE(window->lbGeoLocation->text(),
              "< Locație Necunoscută! >\r\nLatitudine:  44 26 12.00 Nord\r\nLongitudine:  26  7 43.00 Est");
     QCOMPARE(window->lbSunRaiseTime->text(), "05:30 AM");
+    QCOMPARE(window->lbBrahmaMuhurta->text(), "Brahma muhurta: 03:54 AM – 04:42 AM");
+    // A screen reader reads the times under their name, and what they are.
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(window->lbBrahmaMuhurta);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->text(QAccessible::Name), "Brahma muhurta: 03:54 AM – 04:42 AM");
+    QCOMPARE(spoken->text(QAccessible::Description), "De la 96 la 48 de minute înainte de răsărit");
 }
 
 void TestAstroReport::sunNeverRisesOrSets_data()
@@ -107,6 +115,8 @@ void TestAstroReport::sunNeverRisesOrSets()
     const QStringList lines = window->Memo1->toPlainText().split('\n');
     QCOMPARE(lines.at(1), "For " + RegionalSettings::current().formatShortDate(midsummerNoon()) + sunLine);
     QCOMPARE(window->lbSunRaiseTime->text(), "12:00 AM");
+    QCOMPARE(lines.at(2), "Brahma muhurta: --:-- – --:--");
+    QCOMPARE(window->lbBrahmaMuhurta->text(), "Brahma muhurta: --:-- – --:--");
 }
 
 void TestAstroReport::sunriseLabelAlternates()

@@ -1,5 +1,6 @@
 #include "app/DateTimeValue.h"
 #include "app/RegionalSettings.h"
+#include "astro/BrahmaMuhurta.h"
 #include "astro/ClockText.h"
 #include "astro/ReportText.h"
 
@@ -33,6 +34,10 @@ private slots:
     void bucharestReport();
     void sunNeverRisesOrSets_data();
     void sunNeverRisesOrSets();
+    void declinationLine_data();
+    void declinationLine();
+    void brahmaMuhurta_data();
+    void brahmaMuhurta();
     void locationLabel_data();
     void locationLabel();
     void clockText_data();
@@ -80,6 +85,7 @@ void TestReportText::bucharestReport()
     const QStringList expected = {
         withSeparator("SUNPOS: Longitude: 26  7 43#00, Latitude: 44 26 12#00  ", separator) + date,
         withSeparator("Sunrise:     05:30 AM, Azimuth   56#1 degrees from North", separator),
+        "Brahma muhurta: 03:54 AM – 04:42 AM",
         withSeparator("Sunset:      09:03 PM, Azimuth  303#9 degrees from North", separator),
         "Civil Twilight - AM (For VFR pilots  - 6 degrees below horizon) :     04:53 AM",
         "Civil Twilight - PM (For VFR pilots - 6 degrees below horizon:      09:40 PM",
@@ -128,9 +134,65 @@ void TestReportText::sunNeverRisesOrSets()
 
     QCOMPARE(lines.at(0), "SUNPOS: Longitude: 26  7 43.00, Latitude: 70  0  0.00  " + momentDate);
     QCOMPARE(lines.at(1), "For " + momentDate + sunLine);
+    QCOMPARE(lines.at(2), "Brahma muhurta: --:-- – --:--");
     for (int i = 0; i < twilightLines.size(); ++i)
-        QCOMPARE(lines.at(2 + i), QString(twilightLines.at(i)).replace("%1", momentDate));
-    QVERIFY(lines.at(2 + twilightLines.size()).startsWith("Solar noon: "));
+        QCOMPARE(lines.at(3 + i), QString(twilightLines.at(i)).replace("%1", momentDate));
+    QVERIFY(lines.at(3 + twilightLines.size()).startsWith("Solar noon: "));
+}
+
+void TestReportText::declinationLine_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("declination");
+    QTest::newRow("June: north, no sign") << QDate(2018, 6, 21) << " 23 26 56.05";
+    QTest::newRow("December: south") << QDate(2026, 12, 13) << "-23 13  4.05";
+    QTest::newRow("December solstice") << QDate(2018, 12, 21) << "-23 26 59.56";
+    QTest::newRow("just south of the equator in March") << QDate(2018, 3, 20) << "-0 54 26.70";
+}
+
+void TestReportText::declinationLine()
+{
+    QFETCH(QDate, day);
+    QFETCH(QString, declination);
+    const double moment = at(2019, 3, 4, 9, 15);
+    T3DVector vector;
+    const TSunPos r(bucharestLongitude, bucharestLatitude, moment, 2, 0, DateTimeValue::fromDate(day), vector);
+
+    const QStringList lines =
+        SunPosReportLines(r, bucharestLongitude, bucharestLatitude, moment, vector, RegionalSettings::current());
+
+    const QString line = "Declination: " + declination + " degrees(D M S).  The angle of the sun today ";
+    QCOMPARE(lines.filter("Declination: ").value(0).left(line.size()), line);
+    // Every other angle keeps its unsigned text.
+    QVERIFY(lines.at(0).startsWith("SUNPOS: Longitude: 26  7 43.00, Latitude: 44 26 12.00  "));
+}
+
+void TestReportText::brahmaMuhurta_data()
+{
+    QTest::addColumn<double>("sunrise");
+    QTest::addColumn<QString>("errmsg");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Bucharest in December") << 7 + 41 / 60.0 << "" << "Brahma muhurta: 06:05 AM – 06:53 AM";
+    QTest::newRow("seconds dropped as in the sunrise") << 5.510869 << "" << "Brahma muhurta: 03:54 AM – 04:42 AM";
+    QTest::newRow("across noon") << 13.0 << "" << "Brahma muhurta: 11:24 AM – 12:12 PM";
+    QTest::newRow("begins the evening before") << 1.0 << "" << "Brahma muhurta: 11:24 PM – 12:12 AM";
+    QTest::newRow("wholly the evening before") << 0.5 << "" << "Brahma muhurta: 10:54 PM – 11:42 PM";
+    QTest::newRow("sunrise after midnight of the next day") << 24.5 << "" << "Brahma muhurta: 10:54 PM – 11:42 PM";
+    QTest::newRow("polar day") << 0.0 << "Sun never sets" << "Brahma muhurta: --:-- – --:--";
+    QTest::newRow("polar night") << 0.0 << "Sun never rises" << "Brahma muhurta: --:-- – --:--";
+}
+
+void TestReportText::brahmaMuhurta()
+{
+    QFETCH(double, sunrise);
+    QFETCH(QString, errmsg);
+    QFETCH(QString, text);
+    T3DVector vector;
+    TSunPos r(bucharestLongitude, bucharestLatitude, at(2018, 6, 21, 12, 0), 2, 1,
+              DateTimeValue::fromDate(QDate(2018, 6, 21)), vector);
+    r.sunrise = float(sunrise);
+    r.errmsg = errmsg.toStdString();
+    QCOMPARE(BrahmaMuhurtaText(r), text);
 }
 
 void TestReportText::locationLabel_data()
@@ -230,7 +292,7 @@ void TestReportText::absurdTypedCoordinates()
 
     QCOMPARE(GeoLocationText("x", longitude, latitude), label);
     const QStringList lines = SunPosReportLines(r, longitude, latitude, moment, vector, RegionalSettings::current());
-    QCOMPARE(lines.size(), 11);
+    QCOMPARE(lines.size(), 12);
     QVERIFY2(lines.at(1).startsWith("Sunrise:     " + sunrise + ", Azimuth"), qPrintable(lines.at(1)));
     for (const QString &line : lines)
         QVERIFY2(!line.contains("2147483648"), qPrintable(line));

@@ -6,8 +6,10 @@
 #include "app/MainPublic.h"
 #include "app/Tag.h"
 #include "astro/ClockText.h"
+#include "astro/ZoneSummerTime.h"
 
 #include <QComboBox>
+#include <QGeoPositionInfoSource>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,6 +27,39 @@ using namespace AstroTesting;
 namespace {
 const QByteArray bucharestLatLng = "latlng=44.4366666666667,26.1286111111111&";
 const QString unavailable = QStringLiteral("Serviciu indisponibil!");
+const QString bucharestEntry =
+    QStringLiteral("GMT+02:00 București, Athens, Helsinki, Istanbul, Cairo, Eastern Europe, Harare, Pretoria, Israel");
+// The summer time the calendar gives the default entry on a day.
+int bucharestSummer(QDate day)
+{
+    return SummerTimeHours(bucharestEntry, day);
+}
+const QString sensorUnavailable = QStringLiteral(
+    "Poziția geografică actuală nu poate fi aflată: calculatorul nu are un serviciu de localizare sau acesta este "
+    "oprit. Porniți localizarea, scrieți coordonatele sau căutați localitatea.");
+
+// A source whose positioning is switched off: it refuses at once, and may
+// still report once it is switched on.
+class SwitchedOffSource : public QGeoPositionInfoSource
+{
+public:
+    explicit SwitchedOffSource(QObject *parent)
+        : QGeoPositionInfoSource(parent)
+    {
+    }
+    QGeoPositionInfo lastKnownPosition(bool) const override { return {}; }
+    PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
+    int minimumUpdateInterval() const override { return 0; }
+    Error error() const override { return AccessError; }
+    void startUpdates() override { emit errorOccurred(AccessError); }
+    void stopUpdates() override {}
+    void requestUpdate(int) override {}
+    void deliver(double latitude, double longitude)
+    {
+        emit positionUpdated(QGeoPositionInfo(QGeoCoordinate(latitude, longitude), QDateTime::currentDateTime()));
+    }
+};
+
 } // namespace
 
 // Turning the astro screen's inputs into sun data: start-up, the calculate
@@ -48,7 +83,8 @@ private slots:
     void settingsChangeRecalculates();
     void settingsChangeWhileFollowingSensorRestartsIt();
     void sensorReportComputesThere();
-    void withoutSensorNothingButTheSearchBoxChanges();
+    void withoutSensorOneMessageAndNoCalculation();
+    void switchedOffSourceIsToldAndALatePositionIsUsed();
 
 private:
     void showExtraInputs();
@@ -104,8 +140,8 @@ void TestSunData::startUpCalculatesOnceAtTheDefaultPosition()
 
     QVERIFY(window->LSunPos);
     T3DVector vector;
-    const TSunPos expected(26.128611111111113, 44.43666666666666, midsummerNoon(), 2, 1,
-                           DateTimeValue::fromDate(QDate::currentDate()), vector);
+    const TSunPos expected(26.128611111111113, 44.43666666666666, midsummerNoon(), 2,
+                           bucharestSummer(QDate::currentDate()), DateTimeValue::fromDate(QDate::currentDate()), vector);
     QCOMPARE(window->LSunPos->sunrise, expected.sunrise);
     QCOMPARE(window->lbSunRaiseTime->text(), ClockText(expected.sunrise));
     QVERIFY(window->Memo1->toPlainText().startsWith("SUNPOS: Longitude: 26  7 43.00, Latitude: 44 26 12.00  "));
@@ -220,9 +256,10 @@ void TestSunData::settingsChangeRecalculates_data()
             .sunrise;
     };
     const QDate today = QDate::currentDate();
-    QTest::newRow("date") << 0 << sunrise(QDate(2018, 12, 21), 2, 1);
-    QTest::newRow("time zone") << 1 << sunrise(today, 5.5, 1);
-    QTest::newRow("summer time") << 2 << sunrise(today, 2, 2);
+    // Date and entry bring the calendar's summer time; the box, the person's own.
+    QTest::newRow("date") << 0 << sunrise(QDate(2018, 12, 21), 2, 0);
+    QTest::newRow("time zone") << 1 << sunrise(today, 5.5, 0);
+    QTest::newRow("summer time") << 2 << sunrise(today, 2, bucharestSummer(today) + 1);
 }
 
 void TestSunData::settingsChangeRecalculates()
@@ -266,7 +303,7 @@ void TestSunData::settingsChangeWhileFollowingSensorRestartsIt()
     QVERIFY(reports.wait());
     QVERIFY(window->LSunPos.get() != following);
     T3DVector vector;
-    const TSunPos expected(151.2093, -33.8688, midsummerNoon(), 2, 1, DateTimeValue::fromDate(QDate(2018, 12, 21)),
+    const TSunPos expected(151.2093, -33.8688, midsummerNoon(), 2, 0, DateTimeValue::fromDate(QDate(2018, 12, 21)),
                            vector);
     QCOMPARE(window->LSunPos->sunrise, expected.sunrise);
 }
@@ -292,8 +329,8 @@ void TestSunData::sensorReportComputesThere()
     QCOMPARE(targets.size(), requestsBefore + 1);
     QVERIFY(targets.last().contains("latlng=-33.8688,151.2093&"));
     T3DVector vector;
-    const TSunPos expected(151.2093, -33.8688, midsummerNoon(), 2, 1, DateTimeValue::fromDate(QDate::currentDate()),
-                           vector);
+    const TSunPos expected(151.2093, -33.8688, midsummerNoon(), 2, bucharestSummer(QDate::currentDate()),
+                           DateTimeValue::fromDate(QDate::currentDate()), vector);
     QCOMPARE(window->LSunPos->sunrise, expected.sunrise);
     QVERIFY(window->lbGeoLocation->text().endsWith("Latitudine:  33 52  7.68 Sud\r\nLongitudine: 151 12 33.48 Est"));
 
@@ -305,7 +342,7 @@ void TestSunData::sensorReportComputesThere()
     QVERIFY(window->BtnCalcToGeoPos->isEnabled());
 }
 
-void TestSunData::withoutSensorNothingButTheSearchBoxChanges()
+void TestSunData::withoutSensorOneMessageAndNoCalculation()
 {
     showExtraInputs();
     window->LocationSensor1->SetSourceFactory([](QObject *) { return nullptr; });
@@ -314,6 +351,7 @@ void TestSunData::withoutSensorNothingButTheSearchBoxChanges()
     QTest::mouseClick(window->BtnCalcToCurrentGeoPos, Qt::LeftButton);
     QCoreApplication::processEvents();
 
+    QCOMPARE(messageBoxTexts(window.get()), QStringList{sensorUnavailable});
     QCOMPARE(window->EdSearchForCity->text(), QString());
     QVERIFY(!window->LocationSensor1->Active());
     QVERIFY(window->BtnCalcToGeoPos->isEnabled());
@@ -323,6 +361,32 @@ void TestSunData::withoutSensorNothingButTheSearchBoxChanges()
     // A later date change still calculates at once.
     window->DEDate->setDate(QDate(2018, 12, 21));
     QVERIFY(window->LSunPos.get() != before);
+}
+
+void TestSunData::switchedOffSourceIsToldAndALatePositionIsUsed()
+{
+    showExtraInputs();
+    SwitchedOffSource *source = nullptr;
+    window->LocationSensor1->SetSourceFactory([&source](QObject *owner) {
+        source = new SwitchedOffSource(owner);
+        return source;
+    });
+    answer(found("Sydney NSW, Australia", -33.8688, 151.2093));
+
+    QTest::mouseClick(window->BtnCalcToCurrentGeoPos, Qt::LeftButton);
+    QVERIFY(source);
+    // The source says it again: still one message.
+    emit source->errorOccurred(QGeoPositionInfoSource::AccessError);
+    QTRY_COMPARE(messageBoxTexts(window.get()), QStringList{sensorUnavailable});
+    QCoreApplication::processEvents();
+    QCOMPARE(messageBoxTexts(window.get()).size(), 1);
+
+    // Switched on later, the source reports: the position is used.
+    source->deliver(-33.8688, 151.2093);
+    QTRY_COMPARE(window->EdLatitude->text(), "-33 52  7.68");
+    QCOMPARE(window->EdLongitude->text(), "151 12 33.48");
+    QVERIFY(requestTargets(*server).last().contains("latlng=-33.8688,151.2093&"));
+    QCOMPARE(messageBoxTexts(window.get()).size(), 1);
 }
 
 QTEST_MAIN(TestSunData)
