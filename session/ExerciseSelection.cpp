@@ -8,6 +8,7 @@
 
 #include <QListWidget>
 #include <QStackedWidget>
+#include <QTimeEdit>
 #include <QToolButton>
 
 namespace {
@@ -43,7 +44,12 @@ void TMainForm::ListBox1Change(QObject *)
     } else {
         Counter->hide();
         Cronometer->show();
-        SetRemainingTime(0);
+        // A planned exercise starts from what is left of its plan today, unless
+        // its own countdown was stopped part-way and goes on from there.
+        const qint64 preset = CountdownPresetMs(ActiveLBItem);
+        const bool paused = TxtAsana->text() == name && TimeEdit->time().msecsSinceStartOfDay() > 0;
+        if (preset == 0 || !paused)
+            SetRemainingTime(preset);
     }
     RecBtnStartPause->setVisible(!Cronometer->isHidden());
     TxtAsana->setText(name);

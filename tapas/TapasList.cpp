@@ -70,7 +70,8 @@ void TMainForm::LoadTapasList()
         m_rememberedTapas = Ini->ReadString(SessionKeys::Section, CurrentTapasKey, QString());
         SelectTapas(*m_rememberedTapas);
     } else {
-        ShowCurrentTapasEntry();
+        // No programme to show: the header offers a new one from today.
+        ShowBlankProgramme();
     }
 }
 
@@ -122,7 +123,7 @@ void TMainForm::SelectTapas(const QString &Name)
 
     {
         // The stored dates and days as they are: the date handlers would move
-        // an end date before the start or more than 100 days after it.
+        // an end date before the start or more days after it than the box holds.
         const QSignalBlocker startBlocker(DEStartTapas);
         const QSignalBlocker endBlocker(DEEndTapas);
         const QSignalBlocker daysBlocker(SpbTapasDays);
