@@ -1,10 +1,14 @@
 #include "app/MainPublic.h"
 
 #include "app/Controls.h"
+#include "app/ExerciseItem.h"
 #include "app/IntervalTimer.h"
 #include "app/Tag.h"
+#include "session/CountdownPreset.h"
 #include "session/ExerciseName.h"
 #include "session/InvertEffect.h"
+#include "tapas/ExerciseTag.h"
+#include "tapas/PracticeJournal.h"
 
 #include <QListWidget>
 #include <QStackedWidget>
@@ -62,6 +66,22 @@ void TMainForm::ListBox1Change(QObject *)
     LayNoRadioNotification->raise();
     LayNoRadioNotification->show();
     SetTag(LayNoRadioNotification, 1);
+}
+
+qint64 TMainForm::CountdownPresetMs(const QListWidgetItem *item) const
+{
+    // Only the current programme's plan counts, and only a plan in minutes.
+    const qint64 tag = Tag(item);
+    if (!m_rememberedTapas || item->data(AccessoryRole).toInt() != aMore || CountsRepetitions(tag)
+        || PlannedValue(tag) <= 0)
+        return 0;
+    const QString exercise = ExerciseName(item->text());
+    qint64 practisedSeconds = 0;
+    for (const Practice &practice : TodaysPractice()) {
+        if (practice.exercise == exercise && practice.unit == PracticeUnit::Minutes)
+            practisedSeconds += practice.amount;
+    }
+    return PlannedCountdownMs(PlannedValue(tag), practisedSeconds);
 }
 
 void TMainForm::Text32Click(QObject *)
