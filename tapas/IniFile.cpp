@@ -138,9 +138,14 @@ void IniFile::WriteTime(const QString &section, const QString &key, double value
     WriteString(section, key, m_settings.formatLongTime(value));
 }
 
-void IniFile::EraseSection(const QString &section)
+void IniFile::EraseSections(const QStringList &sections)
 {
-    rewrite([&](IniText &text) { return text.removeSection(section); });
+    rewrite([&](IniText &text) {
+        bool removed = false;
+        for (const QString &section : sections)
+            removed = text.removeSection(section) || removed;
+        return removed;
+    });
 }
 
 void IniFile::DeleteKey(const QString &section, const QString &key)

@@ -36,9 +36,9 @@ public:
     double ReadTime(const QString &section, const QString &key, double defaultValue) const;
     void WriteTime(const QString &section, const QString &key, double value);
 
-    // Removes a section with all its keys, or one key; a file without them is
-    // left untouched (a missing one is not made).
-    void EraseSection(const QString &section);
+    // Removes sections with all their keys in one replacement of the file, or
+    // one key; a file without them is left untouched (a missing one is not made).
+    void EraseSections(const QStringList &sections);
     void DeleteKey(const QString &section, const QString &key);
 
     // Asks the system to flush what it caches of the file.

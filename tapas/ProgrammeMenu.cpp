@@ -108,10 +108,9 @@ void TMainForm::ActDeleteTapasClick(QObject *)
 
 void TMainForm::DeleteTapas(const QString &Name)
 {
-    // The header first: should the file refuse, the programme is still whole
-    // in the lists and in the file.
-    Ini->EraseSection(TapasHeaderSection(Name));
-    Ini->EraseSection(TapasValuesSection(Name));
+    // Both sections in one write: should the file refuse, the programme is
+    // still whole, in the lists and in the file.
+    Ini->EraseSections({TapasHeaderSection(Name), TapasValuesSection(Name)});
     if (m_rememberedTapas && SameProgrammeName(*m_rememberedTapas, Name)) {
         Ini->DeleteKey(SessionKeys::Section, CurrentTapasKey);
         m_rememberedTapas.reset();

@@ -65,10 +65,12 @@ void TMainForm::LoadTapasList()
     }
 
     // The programme current at the last run is current again, so the list
-    // shows what it showed then. Files of the first version name none.
-    if (Ini->ValueExists(SessionKeys::Section, CurrentTapasKey)) {
-        m_rememberedTapas = Ini->ReadString(SessionKeys::Section, CurrentTapasKey, QString());
-        SelectTapas(*m_rememberedTapas);
+    // shows what it showed then. Files of the first version name none, and a
+    // name whose programme is gone (deleted, edited by hand) names none either.
+    const QString remembered = Ini->ReadString(SessionKeys::Section, CurrentTapasKey, QString());
+    if (Ini->ValueExists(SessionKeys::Section, CurrentTapasKey) && TapasEntryIndex(CbTapasList, remembered) >= 0) {
+        m_rememberedTapas = remembered;
+        SelectTapas(remembered);
     } else {
         // No programme to show: the header offers a new one from today.
         ShowBlankProgramme();

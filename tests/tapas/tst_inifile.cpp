@@ -655,7 +655,7 @@ void TestIniFile::writesKeepEveryOtherLine()
 
 void TestIniFile::removalTakesOnlyItsLines_data()
 {
-    // What to remove: "section" or "section/key"; before and after as bytes.
+    // What to remove: "section", "section|section" or "section/key"; before and after as bytes.
     QTest::addColumn<QString>("removed");
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("after");
@@ -667,6 +667,9 @@ void TestIniFile::removalTakesOnlyItsLines_data()
     QTest::newRow("the last section, spelt loosely")
         << QStringLiteral(" tapasasanas_YOGA ") << "[Current]\r\nContor=3\r\n" + yoga
         << QByteArray("[Current]\r\nContor=3\r\n[TapasName___Yoga]\r\nStartDate=01.07.2024\r\n; kept by hand\r\n\r\n");
+    QTest::newRow("a programme's two sections at once")
+        << QStringLiteral("TapasName___Yoga|TapasAsanas_Yoga") << "[Current]\r\nContor=3\r\n" + yoga + "[Other]\r\nx=1"
+        << QByteArray("[Current]\r\nContor=3\r\n[Other]\r\nx=1");
     QTest::newRow("every section of the name")
         << QStringLiteral("TapasName___Yoga") << QByteArray("[TapasName___Yoga]\nA=1\n[Current]\nContor=3\n[TapasName___Yoga]\nB=2\n")
         << QByteArray("[Current]\nContor=3\n");
@@ -697,7 +700,7 @@ void TestIniFile::removalTakesOnlyItsLines()
     if (removed.contains(QLatin1Char('/')))
         ini.DeleteKey(removed.section(QLatin1Char('/'), 0, 0), removed.section(QLatin1Char('/'), 1));
     else
-        ini.EraseSection(removed);
+        ini.EraseSections(removed.split(QLatin1Char('|')));
     QCOMPARE(readBytes(path), after);
     QVERIFY(!QDir(dir.path()).entryList(QDir::Files).contains(QStringLiteral("user.data.tmp")));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
@@ -709,7 +712,7 @@ void TestIniFile::removalOfWhatIsMissingWritesNothing()
     const QString path = dir.filePath(QStringLiteral("user.data"));
     IniFile ini(path);
     // No file: none is made.
-    ini.EraseSection(QStringLiteral("TapasName___Yoga"));
+    ini.EraseSections({QStringLiteral("TapasName___Yoga")});
     ini.DeleteKey(current, QStringLiteral("Tapas"));
     QVERIFY(!QFile::exists(path));
 
@@ -718,7 +721,7 @@ void TestIniFile::removalOfWhatIsMissingWritesNothing()
     const QDateTime written = QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
     const auto inode = QFileInfo(path).metadataChangeTime();
     QThread::msleep(20);
-    ini.EraseSection(QStringLiteral("TapasName___Yoga"));
+    ini.EraseSections({QStringLiteral("TapasName___Yoga"), QStringLiteral("TapasAsanas_Yoga")});
     ini.DeleteKey(current, QStringLiteral("Tapas"));
     ini.DeleteKey(QStringLiteral("Missing"), QStringLiteral("Contor"));
     QCOMPARE(readBytes(path), QByteArray("[Current]\r\nContor=3\r\n[TapasName___Yoga2]\r\nA=1\r\n"));
@@ -729,7 +732,7 @@ void TestIniFile::removalOfWhatIsMissingWritesNothing()
 #ifdef Q_OS_UNIX
     if (::geteuid() != 0) {
         QFile::setPermissions(path, QFileDevice::WriteOwner);
-        QVERIFY_THROWS_EXCEPTION(AppError, ini.EraseSection(QStringLiteral("TapasName___Yoga2")));
+        QVERIFY_THROWS_EXCEPTION(AppError, ini.EraseSections({QStringLiteral("TapasName___Yoga2")}));
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 #endif

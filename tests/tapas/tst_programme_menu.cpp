@@ -164,6 +164,7 @@ private slots:
     void deleteAsksAndRemovesOnlyItsSections_data();
     void deleteAsksAndRemovesOnlyItsSections();
     void originalFileLoadsAndLosesOnlyTheDeletedProgramme();
+    void aCurrentProgrammeThatIsGoneIsNotCurrent();
 
     void tapAfterLeavingEditModeOpensTheSession();
     void largePlansAreStoredAndReadBack_data();
@@ -410,6 +411,18 @@ void TestProgrammeMenu::originalFileLoadsAndLosesOnlyTheDeletedProgramme()
     // Still in the first version's code page, the other lines byte for byte.
     QCOMPARE(w.fileBytes(), original.left(original.indexOf("[TapasName___")));
     QCOMPARE(w->CbTapasList->count(), 0);
+}
+
+void TestProgrammeMenu::aCurrentProgrammeThatIsGoneIsNotCurrent()
+{
+    // Named current, its sections removed by hand since.
+    WindowDriver w(QByteArray("[Current]\r\nTapas=Vara\r\n[TapasAsanas_Vara]\r\nTALASANA   =15\r\n"));
+    QCOMPARE(w->CbTapasList->count(), 0);
+    QVERIFY(w->EdTapasName->text().isEmpty());
+    QCOMPARE(w->DEStartTapas->date(), QDate::currentDate());
+    QCOMPARE(markedCount(w), 0);
+    QVERIFY(w->LbTapasProgress->isHidden());
+    QVERIFY(!openMenu(w, QStringLiteral("mouse"))->actions().at(1)->isEnabled());
 }
 
 void TestProgrammeMenu::tapAfterLeavingEditModeOpensTheSession()
