@@ -10,6 +10,7 @@
 #include "app/Tag.h"
 #include "astro/ClockText.h"
 #include "tapas/IniFile.h"
+#include "tapas/InlineEditorKeys.h"
 #include "tapas/TapasItemObj.h"
 
 #include <QDateEdit>
@@ -27,6 +28,7 @@ TMainForm::TMainForm(const QString &dataFolder, QWidget *parent)
     BindEvents();
     SetUpKeyboardAndScreenReaderAccess(*this);
     new BackKeyFilter(this);
+    new InlineEditorKeys(this);
     RunGuarded([this] { FormCreate(); });
 }
 

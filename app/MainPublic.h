@@ -24,6 +24,8 @@ class QFrame;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QAction;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
@@ -96,6 +98,13 @@ public:
     PictureBox *Image1 = nullptr;
     TextLabel *Text1 = nullptr;
     QToolButton *SpeedButton1 = nullptr;
+    // The menu of SpeedButton1, its entries in the order shown.
+    QMenu *MainMenu = nullptr;
+    QAction *ActNewTapas = nullptr;
+    QAction *ActDeleteTapas = nullptr;
+    QAction *ActProgress = nullptr;
+    QAction *ActReminder = nullptr;
+    QAction *ActHelp = nullptr;
     QToolButton *SbChangeTapas = nullptr;
     QToolButton *LbSunriseTime = nullptr;
     QToolButton *SpeedButton2 = nullptr;
@@ -313,6 +322,15 @@ public:
     void SaveTapasData();
     // The edit branch of the exercise selection: the planned-value editor in the selected item.
     void OpenInlineEditor();
+    // The menu and its entries.
+    void SpeedButton1Click(QObject *Sender);
+    void ActNewTapasClick(QObject *Sender);
+    void ActDeleteTapasClick(QObject *Sender);
+    void ActHelpClick(QObject *Sender);
+    // Removes a stored programme; its journal lines stay.
+    void DeleteTapas(const QString &Name);
+    // Closes the planned-value editor without applying; false when it was not open.
+    bool CloseInlineEditor();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -366,4 +384,7 @@ private:
     void ShowTapasProgress();      // detail texts of the exercises, the header's day and days practised
     void ShowExerciseProgress(QListWidgetItem *item); // one exercise's detail text
     QList<Practice> TodaysPractice() const;    // the current programme's practice today
+    void ShowBlankProgramme();     // tapas/: no name, today's dates, nothing planned, no description
+    bool TapasStored(const QString &name) const; // tapas/: whether the programme's header is in the file
+    qint64 CountdownPresetMs(const QListWidgetItem *item) const; // session/: the countdown a choice starts from
 };

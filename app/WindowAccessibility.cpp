@@ -253,7 +253,7 @@ void orderTabs(TMainForm &form)
     // Tab leaves the memos instead of being typed into them.
     for (QPlainTextEdit *memo : {form.Memo1, form.Memo2, form.Memo3})
         memo->setTabChangesFocus(true);
-    tabOrder({form.SbChangeTapas, form.LbSunriseTime, form.SpeedButton2,
+    tabOrder({form.SpeedButton1, form.SbChangeTapas, form.LbSunriseTime, form.SpeedButton2,
               form.CbTapasList, form.SpeedButton20, form.SpeedButton19, form.EdTapasName, form.SpeedButton15,
               form.SpeedButton10, form.DEStartTapas, form.SpeedButton12, form.DEEndTapas,
               form.SpeedButton13, form.SpbTapasDays, form.Memo2, form.Text3,

@@ -67,5 +67,7 @@ void buildSessionScreen(TMainForm &form);
 void buildAstroScreen(TMainForm &form);
 void buildHelpScreen(TMainForm &form);
 void buildReminderOverlay(TMainForm &form);
+// The menu of the start screen's title bar.
+void buildStartMenu(TMainForm &form);
 
 } // namespace window

@@ -3,6 +3,7 @@
 #include "app/MainPublic.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -85,6 +86,11 @@ void TMainForm::BindEvents()
     // Start screen
     clicks(LbSunriseTime, &TMainForm::LbSunriseTimeClick);
     clicks(SpeedButton2, &TMainForm::SpeedButton2Click);
+    clicks(SpeedButton1, &TMainForm::SpeedButton1Click);
+    bind(this, ActNewTapas, &QAction::triggered, &TMainForm::ActNewTapasClick);
+    bind(this, ActDeleteTapas, &QAction::triggered, &TMainForm::ActDeleteTapasClick);
+    // ActProgress and ActReminder: bound here, and enabled, once their screens exist.
+    bind(this, ActHelp, &QAction::triggered, &TMainForm::ActHelpClick);
     for (QAbstractButton *toggle :
          std::initializer_list<QAbstractButton *>{SbChangeTapas, SpeedButton10, SpeedButton12, SpeedButton13})
         clicks(toggle, &TMainForm::SbChangeTapasClick);

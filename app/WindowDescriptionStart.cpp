@@ -225,7 +225,8 @@ void buildDatesRow(TMainForm &form, QWidget *panel, QVBoxLayout *column)
         setCondensed(caption);
     layout->addWidget(daysCaption);
     auto *days = create(form.SpbTapasDays, "SpbTapasDays", row);
-    days->setRange(0, 100);
+    // A long sadhana: up to 1000 days.
+    days->setRange(0, 1000);
     setFontSize(days, 10);
     days->setFixedWidth(70);
     layout->addWidget(days);

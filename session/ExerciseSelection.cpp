@@ -1,13 +1,18 @@
 #include "app/MainPublic.h"
 
 #include "app/Controls.h"
+#include "app/ExerciseItem.h"
 #include "app/IntervalTimer.h"
 #include "app/Tag.h"
+#include "session/CountdownPreset.h"
 #include "session/ExerciseName.h"
 #include "session/InvertEffect.h"
+#include "tapas/ExerciseTag.h"
+#include "tapas/PracticeJournal.h"
 
 #include <QListWidget>
 #include <QStackedWidget>
+#include <QTimeEdit>
 #include <QToolButton>
 
 namespace {
@@ -43,7 +48,12 @@ void TMainForm::ListBox1Change(QObject *)
     } else {
         Counter->hide();
         Cronometer->show();
-        SetRemainingTime(0);
+        // A planned exercise starts from what is left of its plan today, unless
+        // its own countdown was stopped part-way and goes on from there.
+        const qint64 preset = CountdownPresetMs(ActiveLBItem);
+        const bool paused = TxtAsana->text() == name && TimeEdit->time().msecsSinceStartOfDay() > 0;
+        if (preset == 0 || !paused)
+            SetRemainingTime(preset);
     }
     RecBtnStartPause->setVisible(!Cronometer->isHidden());
     TxtAsana->setText(name);
@@ -56,6 +66,22 @@ void TMainForm::ListBox1Change(QObject *)
     LayNoRadioNotification->raise();
     LayNoRadioNotification->show();
     SetTag(LayNoRadioNotification, 1);
+}
+
+qint64 TMainForm::CountdownPresetMs(const QListWidgetItem *item) const
+{
+    // Only the current programme's plan counts, and only a plan in minutes.
+    const qint64 tag = Tag(item);
+    if (!m_rememberedTapas || item->data(AccessoryRole).toInt() != aMore || CountsRepetitions(tag)
+        || PlannedValue(tag) <= 0)
+        return 0;
+    const QString exercise = ExerciseName(item->text());
+    qint64 practisedSeconds = 0;
+    for (const Practice &practice : TodaysPractice()) {
+        if (practice.exercise == exercise && practice.unit == PracticeUnit::Minutes)
+            practisedSeconds += practice.amount;
+    }
+    return PlannedCountdownMs(PlannedValue(tag), practisedSeconds);
 }
 
 void TMainForm::Text32Click(QObject *)

@@ -14,3 +14,5 @@ constexpr QRgb typedTextColour = 0xFFFFFFFF;
 // Shows a stored description; an empty one, or one that is the placeholder
 // itself (a header saved before the memo was entered), shows as the placeholder.
 void ShowDescription(QPlainTextEdit *memo, const QString &description);
+// The description the memo holds: the user's text, or empty while the placeholder shows.
+QString DescriptionText(const QPlainTextEdit &memo);

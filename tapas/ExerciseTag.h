@@ -8,6 +8,9 @@
 // minutes for every other.
 constexpr qint64 minutesKind = 0;
 constexpr qint64 repetitionsKind = 1;
+// The largest plans: 1008 rounds of a mala, five hours.
+constexpr qint64 maxPlannedRepetitions = 1008;
+constexpr qint64 maxPlannedMinutes = 300;
 
 // Truncating remainder: a negative Tag has a negative digit.
 inline qint64 KindDigit(qint64 tag) { return tag % 10; }

@@ -138,6 +138,43 @@ void IniFile::WriteTime(const QString &section, const QString &key, double value
     WriteString(section, key, m_settings.formatLongTime(value));
 }
 
+void IniFile::EraseSections(const QStringList &sections)
+{
+    rewrite([&](IniText &text) {
+        bool removed = false;
+        for (const QString &section : sections)
+            removed = text.removeSection(section) || removed;
+        return removed;
+    });
+}
+
+void IniFile::DeleteKey(const QString &section, const QString &key)
+{
+    rewrite([&](IniText &text) { return text.removeEntry(section, key); });
+}
+
+void IniFile::rewrite(const std::function<bool(IniText &)> &change)
+{
+    const QString path = QDir::toNativeSeparators(QFileInfo(m_fileName).absoluteFilePath());
+    QFile current(m_fileName);
+    if (!current.exists())
+        return;
+    // A file that cannot be read must not be replaced by what little is known of it.
+    if (!current.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("Unable to write to %1").arg(path));
+    IniText text = IniText::fromBytes(current.readAll());
+    current.close();
+    if (!change(text))
+        return;
+
+    // Replaced whole once flushed, as every write is.
+    QSaveFile file(m_fileName);
+    file.setDirectWriteFallback(false);
+    const QByteArray bytes = text.toBytes();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+        throw AppError(QStringLiteral("Unable to write to %1").arg(path));
+}
+
 void IniFile::UpdateFile()
 {
     // Every write is already flushed to disk before it returns; nothing is

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class IniText;
+
 // The user data file: INI text laid out and matched as the Windows
 // profile-string functions keep it (see IniText.h), in the file's own
 // encoding (see IniEncoding.h). Every write goes to disk at once and replaces the file atomically;
@@ -32,10 +36,19 @@ public:
     double ReadTime(const QString &section, const QString &key, double defaultValue) const;
     void WriteTime(const QString &section, const QString &key, double value);
 
+    // Removes sections with all their keys in one replacement of the file, or
+    // one key; a file without them is left untouched (a missing one is not made).
+    void EraseSections(const QStringList &sections);
+    void DeleteKey(const QString &section, const QString &key);
+
     // Asks the system to flush what it caches of the file.
     void UpdateFile();
 
 private:
+    // Reads the file, lets change alter its text and, when it did, replaces the
+    // file as WriteString does.
+    void rewrite(const std::function<bool(IniText &)> &change);
+
     QString m_fileName;
     RegionalSettings m_settings;
 };

@@ -201,6 +201,28 @@ void IniText::setValue(const QString &section, const QString &key, const QString
     insertLine(insertAt, entry);
 }
 
+bool IniText::removeSection(const QString &section)
+{
+    bool removed = false;
+    for (int header = findSection(section); header >= 0; header = findSection(section)) {
+        int end = header + 1;
+        while (end < int(m_lines.size()) && classify(m_lines.at(end).text).kind != ParsedLine::Header)
+            ++end;
+        m_lines.erase(m_lines.begin() + header, m_lines.begin() + end);
+        removed = true;
+    }
+    return removed;
+}
+
+bool IniText::removeEntry(const QString &section, const QString &key)
+{
+    const int index = findEntry(section, key);
+    if (index < 0)
+        return false;
+    m_lines.erase(m_lines.begin() + index);
+    return true;
+}
+
 void IniText::insertLine(int index, const QString &text)
 {
     IniLineEnd end = IniLineEnd::CrLf;

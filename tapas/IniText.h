@@ -42,6 +42,11 @@ public:
     // appends "key=value" with the key exactly as given to the end of its
     // section, or appends the section to the end of the text.
     void setValue(const QString &section, const QString &key, const QString &value);
+    // Removes every section of that name with all its lines, up to the next
+    // section; false when there is none.
+    bool removeSection(const QString &section);
+    // Removes the entry the key names in its section; false when there is none.
+    bool removeEntry(const QString &section, const QString &key);
     // Each line with its own line end; new lines end as the file's first line.
     QString toString() const;
     QByteArray toBytes() const;

@@ -6,13 +6,17 @@
 #include "tapas/ExerciseTag.h"
 #include "tapas/IniFile.h"
 #include "tapas/InlineEditorDock.h"
+#include "tapas/Programme.h"
 #include "tapas/TapasSections.h"
 
 #include <QLayout>
+#include <QSignalBlocker>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QToolButton>
+
+#include <algorithm>
 
 InlineEditorDock &TMainForm::EditorDock()
 {
@@ -28,6 +32,12 @@ void TMainForm::SbChangeTapasClick(QObject *)
     LayFilter->setEnabled(!editing);
     LayTapasInfo->setVisible(editing);
     EditorDock().Undock();
+    if (!editing) {
+        // The next tap on any exercise, the one chosen last included, opens it.
+        const QSignalBlocker blocker(ListBox1);
+        ListBox1->clearSelection();
+        ActiveLBItem = nullptr;
+    }
     if (editing && !ListBox1->selectedItems().isEmpty())
         ListBox1Change(ListBox1);
 }
@@ -39,6 +49,7 @@ void TMainForm::OpenInlineEditor()
     const qint64 tag = Tag(item);
     TxtNrExec->setVisible(CountsRepetitions(tag));
     TxtMins->setVisible(!CountsRepetitions(tag));
+    SpinBox1->setMaximum(int(CountsRepetitions(tag) ? maxPlannedRepetitions : maxPlannedMinutes));
     SpinBox1->setValue(int(qMin<qint64>(PlannedValue(tag), SpinBox1->maximum())));
 
     // The editor ends just after its button, whichever unit label shows.
@@ -71,9 +82,30 @@ void TMainForm::SbSetEditorValueClick(QObject *)
 void TMainForm::SaveAsanaValue(QListWidgetItem *Item)
 {
     const QString name = EdTapasName->text();
+    // A programme not saved yet keeps its values in the list; its first save stores them.
+    if (!TapasStored(name))
+        return;
     Ini->WriteInteger(TapasValuesSection(name), Item->text(), qint32(PlannedValue(Tag(Item))));
     // The programme the values go to is the one to show after a restart.
     RememberCurrentTapas(name);
+}
+
+bool TMainForm::CloseInlineEditor()
+{
+    if (!LayEditor->isVisible())
+        return false;
+    // Still docked, as after "Aplică"; the list keeps the keyboard.
+    LayEditor->hide();
+    ListBox1->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool TMainForm::TapasStored(const QString &name) const
+{
+    const QString header = TapasHeaderSection(name);
+    const QStringList sections = Ini->ReadSections();
+    return std::any_of(sections.cbegin(), sections.cend(),
+                       [&](const QString &section) { return SameProgrammeName(section, header); });
 }
 
 void TMainForm::SpinBox1Change(QObject *)

@@ -65,12 +65,15 @@ void TMainForm::LoadTapasList()
     }
 
     // The programme current at the last run is current again, so the list
-    // shows what it showed then. Files of the first version name none.
-    if (Ini->ValueExists(SessionKeys::Section, CurrentTapasKey)) {
-        m_rememberedTapas = Ini->ReadString(SessionKeys::Section, CurrentTapasKey, QString());
-        SelectTapas(*m_rememberedTapas);
+    // shows what it showed then. Files of the first version name none, and a
+    // name whose programme is gone (deleted, edited by hand) names none either.
+    const QString remembered = Ini->ReadString(SessionKeys::Section, CurrentTapasKey, QString());
+    if (Ini->ValueExists(SessionKeys::Section, CurrentTapasKey) && TapasEntryIndex(CbTapasList, remembered) >= 0) {
+        m_rememberedTapas = remembered;
+        SelectTapas(remembered);
     } else {
-        ShowCurrentTapasEntry();
+        // No programme to show: the header offers a new one from today.
+        ShowBlankProgramme();
     }
 }
 
@@ -122,7 +125,7 @@ void TMainForm::SelectTapas(const QString &Name)
 
     {
         // The stored dates and days as they are: the date handlers would move
-        // an end date before the start or more than 100 days after it.
+        // an end date before the start or more days after it than the box holds.
         const QSignalBlocker startBlocker(DEStartTapas);
         const QSignalBlocker endBlocker(DEEndTapas);
         const QSignalBlocker daysBlocker(SpbTapasDays);

@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -48,6 +51,25 @@ bool save(TMainForm &form, const QDir &folder, const QString &name)
     QTest::qWait(100);
     const QString path = folder.filePath(name + QStringLiteral(".png"));
     if (form.grab().save(path))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// The window with a box or menu of its own drawn over it where it shows, or
+// centred on it when placed by the window system.
+bool saveWithPopup(TMainForm &form, QWidget *popup, const QDir &folder, const QString &name, bool centred)
+{
+    QTest::qWait(100);
+    QPixmap picture = form.grab();
+    const QPixmap over = popup->grab();
+    const QPoint at = centred ? QPoint((picture.width() - over.width()) / 2, (picture.height() - over.height()) / 2)
+                              : form.mapFromGlobal(popup->mapToGlobal(QPoint(0, 0)));
+    QPainter painter(&picture);
+    painter.drawPixmap(at, over);
+    painter.end();
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
+    if (picture.save(path))
         return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
@@ -181,6 +203,26 @@ int main(int argc, char *argv[])
     ok = save(named, folder, QStringLiteral("filter-both")) && ok;
     tick(named.CbShowOnlyTapas);
     ok = save(named, folder, QStringLiteral("filter-practised")) && ok;
+
+    // The start screen's menu, the question before a programme is deleted, and
+    // a new programme as it starts.
+    TMainForm menuForm(programmeFolder.path());
+    menuForm.show();
+    click(menuForm.SpeedButton1, menuForm.SpeedButton1->rect().center());
+    ok = saveWithPopup(menuForm, menuForm.MainMenu, folder, QStringLiteral("menu"), false) && ok;
+    click(menuForm.MainMenu, menuForm.MainMenu->actionGeometry(menuForm.ActDeleteTapas).center());
+    if (auto *question = menuForm.findChild<QMessageBox *>(QStringLiteral("DeleteTapasQuestion"))) {
+        ok = saveWithPopup(menuForm, question, folder, QStringLiteral("delete-question"), true) && ok;
+        question->button(QMessageBox::No)->click();
+    } else {
+        std::fprintf(stderr, "the delete question did not open\n");
+        ok = false;
+    }
+    QTest::qWait(50);
+    click(menuForm.SpeedButton1, menuForm.SpeedButton1->rect().center());
+    click(menuForm.MainMenu, menuForm.MainMenu->actionGeometry(menuForm.ActNewTapas).center());
+    ok = save(menuForm, folder, QStringLiteral("new-programme")) && ok;
+    menuForm.close();
 
     // A count kept for years, as large as it goes, as the data file brings it back.
     QTemporaryDir countFolder;

@@ -158,7 +158,9 @@ private slots:
         edit->setText(QStringLiteral("44 26 12"));
         press(Qt::Key_Backspace);
         QCOMPARE(edit->text(), QStringLiteral("44 26 1"));
-        press(Qt::Key_Escape);
+        // Left moves the cursor; only Alt+Left is the back key.
+        press(Qt::Key_Left);
+        QCOMPARE(edit->cursorPosition(), 6);
         QCOMPARE(page(), m_window->AstroTab);
 
         focusControl(QStringLiteral("AstroTab"), QStringLiteral("sbSummerTime"));
@@ -265,7 +267,9 @@ private slots:
     {
         // A folder where the file should be: every write is refused.
         QVERIFY(QDir(m_dataFolder->path()).mkdir(QStringLiteral("user.data")));
-        focusControl(QStringLiteral("tapas"), QStringLiteral("Text3"));
+        focusControl(QStringLiteral("tapas"), QStringLiteral("EdTapasName"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Yoga"));
+        m_window->Text3->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Space);
         const auto boxes = openBoxes();
         QCOMPARE(boxes.size(), 1);
@@ -281,19 +285,19 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::newRow("start screen")
             << "StartScreenTab"
-            << QStringList{"SbChangeTapas", "LbSunriseTime", "SpeedButton2", "ListBox1", "DateEdit1",
+            << QStringList{"SpeedButton1", "SbChangeTapas", "LbSunriseTime", "SpeedButton2", "ListBox1", "DateEdit1",
                            "CbShowOnlyTapas", "CheckBox2"};
         // In edit mode the filter row is disabled, and out of reach; so are the
         // programme arrows while there is no programme to step to.
         QTest::newRow("start screen, programme editor")
             << "tapas"
-            << QStringList{"SbChangeTapas", "LbSunriseTime", "SpeedButton2", "CbTapasList", "EdTapasName",
+            << QStringList{"SpeedButton1", "SbChangeTapas", "LbSunriseTime", "SpeedButton2", "CbTapasList", "EdTapasName",
                            "SpeedButton15", "SpeedButton10",
                            "DEStartTapas", "SpeedButton12", "DEEndTapas", "SpeedButton13", "SpbTapasDays",
                            "Memo2", "Text3", "ListBox1"};
         QTest::newRow("start screen, planned-value editor")
             << "editor"
-            << QStringList{"SbChangeTapas", "LbSunriseTime", "SpeedButton2", "CbTapasList", "EdTapasName",
+            << QStringList{"SpeedButton1", "SbChangeTapas", "LbSunriseTime", "SpeedButton2", "CbTapasList", "EdTapasName",
                            "SpeedButton15", "SpeedButton10",
                            "DEStartTapas", "SpeedButton12", "DEEndTapas", "SpeedButton13", "SpbTapasDays",
                            "Memo2", "Text3", "ListBox1", "SpinBox1", "SbSetEditorValue"};

@@ -588,11 +588,13 @@ void TestLayout::inputs()
     QCOMPARE(m_form->ClearEditButton1->focusPolicy(), Qt::NoFocus);
     QCOMPARE(m_form->ClearEditButton1->parentWidget(), m_form->EdSearchForCity);
 
-    for (QSpinBox *spin : {m_form->SpbTapasDays, m_form->SpinBox1}) {
-        QCOMPARE(spin->minimum(), 0);
-        QCOMPARE(spin->maximum(), 100);
-        QCOMPARE(spin->value(), 0);
-    }
+    QCOMPARE(m_form->SpinBox1->minimum(), 0);
+    QCOMPARE(m_form->SpinBox1->maximum(), 100);
+    QCOMPARE(m_form->SpinBox1->value(), 0);
+    // Programmes run up to 1000 days; with none stored a new one of forty days is offered.
+    QCOMPARE(m_form->SpbTapasDays->minimum(), 0);
+    QCOMPARE(m_form->SpbTapasDays->maximum(), 1000);
+    QCOMPARE(m_form->SpbTapasDays->value(), 39);
     QCOMPARE(m_form->sbSummerTime->minimum(), 0);
     QCOMPARE(m_form->sbSummerTime->maximum(), 2);
     // Start-up puts the calendar's summer time over the description's 1.
@@ -622,12 +624,14 @@ void TestLayout::inputs()
 
 void TestLayout::dateEditors()
 {
-    // The tapas dates keep the described day; start-up moves the others to today.
+    // Start-up moves every date to today: with no programme stored the header
+    // offers a new one of forty days.
     for (QDateEdit *date : {m_form->DEStartTapas, m_form->DEEndTapas}) {
-        QCOMPARE(date->date(), QDate(2018, 7, 29));
         QCOMPARE(date->displayFormat(), QStringLiteral("dd/MM/yyyy"));
         QVERIFY(date->calendarPopup());
     }
+    QCOMPARE(m_form->DEStartTapas->date(), QDate::currentDate());
+    QCOMPARE(m_form->DEEndTapas->date(), QDate::currentDate().addDays(39));
     QCOMPARE(m_form->DateEdit1->displayFormat(), QStringLiteral("dd/MM/yyyy"));
     QCOMPARE(m_form->DateEdit1->date(), QDate::currentDate());
     QCOMPARE(m_form->DEDate->date(), QDate::currentDate());

@@ -128,9 +128,9 @@ private slots:
         QTest::newRow("back on help") << "HelpTab" << int(Qt::Key_Back) << "StartScreenTab";
         QTest::newRow("back on astro") << "AstroTab" << int(Qt::Key_Back) << "StartScreenTab";
         QTest::newRow("back on session") << "AsanaCounterTab" << int(Qt::Key_Back) << "StartScreenTab";
-        QTest::newRow("escape on help") << "HelpTab" << int(Qt::Key_Escape) << "HelpTab";
+        QTest::newRow("escape released, its press never seen, on help") << "HelpTab" << int(Qt::Key_Escape) << "HelpTab";
         QTest::newRow("backspace on astro") << "AstroTab" << int(Qt::Key_Backspace) << "AstroTab";
-        QTest::newRow("escape on start") << "StartScreenTab" << int(Qt::Key_Escape) << "StartScreenTab";
+        QTest::newRow("escape released, its press never seen, on start") << "StartScreenTab" << int(Qt::Key_Escape) << "StartScreenTab";
     }
 
     void keyRelease()

@@ -19,6 +19,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -142,6 +143,9 @@ private slots:
     void unsafeNamesAreRefused_data();
     void unsafeNamesAreRefused();
     void writesKeepEveryOtherLine();
+    void removalTakesOnlyItsLines_data();
+    void removalTakesOnlyItsLines();
+    void removalOfWhatIsMissingWritesNothing();
     void refusedWriteRaisesAndNextWriteRetries_data();
     void refusedWriteRaisesAndNextWriteRetries();
     void killedWriterNeverLeavesTornFile();
@@ -647,6 +651,91 @@ void TestIniFile::writesKeepEveryOtherLine()
                                 "[Added]\r\n"
                                 "Key=v\r\n";
     QCOMPARE(readBytes(path), expected);
+}
+
+void TestIniFile::removalTakesOnlyItsLines_data()
+{
+    // What to remove: "section", "section|section" or "section/key"; before and after as bytes.
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray yoga = "[TapasName___Yoga]\r\nStartDate=01.07.2024\r\n; kept by hand\r\n\r\n"
+                            "[TapasAsanas_Yoga]\r\nTALASANA   =10\r\n";
+    QTest::newRow("a programme's header between others")
+        << QStringLiteral("TapasName___Yoga") << "[Current]\r\nContor=3\r\n" + yoga + "[Other]\r\nx=1"
+        << QByteArray("[Current]\r\nContor=3\r\n[TapasAsanas_Yoga]\r\nTALASANA   =10\r\n[Other]\r\nx=1");
+    QTest::newRow("the last section, spelt loosely")
+        << QStringLiteral(" tapasasanas_YOGA ") << "[Current]\r\nContor=3\r\n" + yoga
+        << QByteArray("[Current]\r\nContor=3\r\n[TapasName___Yoga]\r\nStartDate=01.07.2024\r\n; kept by hand\r\n\r\n");
+    QTest::newRow("a programme's two sections at once")
+        << QStringLiteral("TapasName___Yoga|TapasAsanas_Yoga") << "[Current]\r\nContor=3\r\n" + yoga + "[Other]\r\nx=1"
+        << QByteArray("[Current]\r\nContor=3\r\n[Other]\r\nx=1");
+    QTest::newRow("every section of the name")
+        << QStringLiteral("TapasName___Yoga") << QByteArray("[TapasName___Yoga]\nA=1\n[Current]\nContor=3\n[TapasName___Yoga]\nB=2\n")
+        << QByteArray("[Current]\nContor=3\n");
+    QTest::newRow("the original's code page stays")
+        << QStringLiteral("TapasName___Tapas de vară")
+        << QByteArray("[Current]\r\nContor=12\r\n[TapasName___Tapas de var\xE3]\r\nDetails=Diminea\xFE" "a\r\n"
+                      "[TapasAsanas_Tapas de var\xE3]\r\nNAULI-KRIYA   =30\r\n")
+        << QByteArray("[Current]\r\nContor=12\r\n[TapasAsanas_Tapas de var\xE3]\r\nNAULI-KRIYA   =30\r\n");
+    QTest::newRow("UTF-16 stays UTF-16")
+        << QStringLiteral("TapasAsanas_Ana")
+        << "\xFF\xFE" + utf16(QStringLiteral("[TapasAsanas_Ana]\r\nA=1\r\n[Current]\r\nTapas=Ană\r\n"))
+        << "\xFF\xFE" + utf16(QStringLiteral("[Current]\r\nTapas=Ană\r\n"));
+    QTest::newRow("one key") << QStringLiteral("Current/Tapas") << QByteArray("[Current]\r\nContor=3\r\nTapas=Yoga\r\nCronometer=x\r\n")
+                             << QByteArray("[Current]\r\nContor=3\r\nCronometer=x\r\n");
+    QTest::newRow("one key, the file's last line") << QStringLiteral("Current/ tapas") << QByteArray("[Current]\r\nContor=3\r\nTapas=Yoga")
+                                                   << QByteArray("[Current]\r\nContor=3\r\n");
+}
+
+void TestIniFile::removalTakesOnlyItsLines()
+{
+    QFETCH(QString, removed);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("user.data"));
+    writeBytes(path, before);
+    IniFile ini(path, romanian());
+    if (removed.contains(QLatin1Char('/')))
+        ini.DeleteKey(removed.section(QLatin1Char('/'), 0, 0), removed.section(QLatin1Char('/'), 1));
+    else
+        ini.EraseSections(removed.split(QLatin1Char('|')));
+    QCOMPARE(readBytes(path), after);
+    QVERIFY(!QDir(dir.path()).entryList(QDir::Files).contains(QStringLiteral("user.data.tmp")));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void TestIniFile::removalOfWhatIsMissingWritesNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("user.data"));
+    IniFile ini(path);
+    // No file: none is made.
+    ini.EraseSections({QStringLiteral("TapasName___Yoga")});
+    ini.DeleteKey(current, QStringLiteral("Tapas"));
+    QVERIFY(!QFile::exists(path));
+
+    // Nothing to remove: the file is not replaced.
+    writeBytes(path, "[Current]\r\nContor=3\r\n[TapasName___Yoga2]\r\nA=1\r\n");
+    const QDateTime written = QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
+    const auto inode = QFileInfo(path).metadataChangeTime();
+    QThread::msleep(20);
+    ini.EraseSections({QStringLiteral("TapasName___Yoga"), QStringLiteral("TapasAsanas_Yoga")});
+    ini.DeleteKey(current, QStringLiteral("Tapas"));
+    ini.DeleteKey(QStringLiteral("Missing"), QStringLiteral("Contor"));
+    QCOMPARE(readBytes(path), QByteArray("[Current]\r\nContor=3\r\n[TapasName___Yoga2]\r\nA=1\r\n"));
+    QCOMPARE(QFileInfo(path).fileTime(QFileDevice::FileModificationTime), written);
+    QCOMPARE(QFileInfo(path).metadataChangeTime(), inode);
+
+    // A file that cannot be read is refused, and kept.
+#ifdef Q_OS_UNIX
+    if (::geteuid() != 0) {
+        QFile::setPermissions(path, QFileDevice::WriteOwner);
+        QVERIFY_THROWS_EXCEPTION(AppError, ini.EraseSections({QStringLiteral("TapasName___Yoga2")}));
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+#endif
 }
 
 void TestIniFile::refusedWriteRaisesAndNextWriteRetries_data()

@@ -28,11 +28,21 @@
 
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 const QString placeholder = QStringLiteral("Introdu o descriere aici - scop, intenții, metode etc.");
 const QString headerSection = QStringLiteral("TapasName___");
 const QString valuesSection = QStringLiteral("TapasAsanas_");
+// A stored programme, current: its values are written as they change.
+const QByteArray storedYoga = "[Current]\r\nTapas=Yoga\r\n"
+                              "[TapasName___Yoga]\r\nStartDate=01.07.2024\r\nEndDate=11.07.2024\r\n";
+const QString yogaHeader = headerSection + QStringLiteral("Yoga");
+const QString yogaValues = valuesSection + QStringLiteral("Yoga");
 
 // A shown window over a data folder of its own; the folder may hold a prepared
 // user data file.
@@ -229,6 +239,7 @@ void TestTapasEditor::editModeSwitchesPanels()
 void TestTapasEditor::choosingAnExerciseOpensTheEditorInItsItem()
 {
     Fixture f;
+    f.writeFile(storedYoga);
     f.open();
     TMainForm &w = f.w();
     clickButton(w.SbChangeTapas);
@@ -251,8 +262,8 @@ void TestTapasEditor::choosingAnExerciseOpensTheEditorInItsItem()
     QCOMPARE(w.SpinBox1->value(), 0);
 
     // Stored at once, before anything is applied; the session stays closed.
-    QVERIFY(f.file().ValueExists(valuesSection, item->text()));
-    QCOMPARE(f.file().ReadInteger(valuesSection, item->text(), -1), 0);
+    QVERIFY(f.file().ValueExists(yogaValues, item->text()));
+    QCOMPARE(f.file().ReadInteger(yogaValues, item->text(), -1), 0);
     QCOMPARE(w.TabControl1->currentWidget(), w.StartScreenTab);
     QVERIFY(w.LayNoRadioNotification->isHidden());
 
@@ -264,6 +275,7 @@ void TestTapasEditor::choosingAnExerciseOpensTheEditorInItsItem()
 void TestTapasEditor::dateRowButtonsReopenTheEditor()
 {
     Fixture f;
+    f.writeFile(storedYoga);
     f.open();
     TMainForm &w = f.w();
     clickRow(w.ListBox1, 1); // outside edit mode: the session's choice
@@ -271,7 +283,7 @@ void TestTapasEditor::dateRowButtonsReopenTheEditor()
     // Pressing "Editare" with an exercise selected opens the editor on it at once.
     QCOMPARE(w.LayEditor->parentWidget(), w.ListBox1->viewport());
     QVERIFY(w.LayEditor->isVisible());
-    QVERIFY(f.file().ValueExists(valuesSection, w.ListBox1->item(1)->text()));
+    QVERIFY(f.file().ValueExists(yogaValues, w.ListBox1->item(1)->text()));
 
     clickButton(w.SbSetEditorValue);
     QVERIFY(w.LayEditor->isHidden());
@@ -299,6 +311,7 @@ void TestTapasEditor::applyingAValue()
     QFETCH(qint64, tag);
     QFETCH(QString, detail);
     Fixture f;
+    f.writeFile(storedYoga);
     f.open();
     TMainForm &w = f.w();
     clickButton(w.SbChangeTapas);
@@ -310,7 +323,7 @@ void TestTapasEditor::applyingAValue()
     QCOMPARE(Tag(item), tag);
     QCOMPARE(item->data(DetailTextRole).toString(), detail);
     QCOMPARE(item->data(AccessoryRole).toInt(), int(aMore));
-    QCOMPARE(f.file().ReadInteger(valuesSection, QStringLiteral("PADAHASTASANA   "), -1), int(tag / 10));
+    QCOMPARE(f.file().ReadInteger(yogaValues, QStringLiteral("PADAHASTASANA   "), -1), int(tag / 10));
     QVERIFY(w.LayEditor->isHidden());
     QCOMPARE(w.LayEditor->parentWidget(), w.ListBox1->viewport());
 }
@@ -318,6 +331,7 @@ void TestTapasEditor::applyingAValue()
 void TestTapasEditor::reopeningShowsTheAppliedValue()
 {
     Fixture f;
+    f.writeFile(storedYoga);
     f.open();
     TMainForm &w = f.w();
     clickButton(w.SbChangeTapas);
@@ -331,7 +345,7 @@ void TestTapasEditor::reopeningShowsTheAppliedValue()
     QCOMPARE(w.LayEditor->geometry().right(), w.ListBox1->visualItemRect(w.ListBox1->item(4)).right());
     // Left unapplied: item 5 keeps its 0.
     QCOMPARE(Tag(w.ListBox1->item(5)), qint64(0));
-    QCOMPARE(f.file().ReadInteger(valuesSection, w.ListBox1->item(5)->text(), -1), 0);
+    QCOMPARE(f.file().ReadInteger(yogaValues, w.ListBox1->item(5)->text(), -1), 0);
 }
 
 void TestTapasEditor::zoomGestureIsHandled_data()
@@ -362,6 +376,8 @@ void TestTapasEditor::savingTheHeaderTwice()
     f.open();
     TMainForm &w = f.w();
     clickButton(w.SbChangeTapas);
+    QTest::mouseClick(w.EdTapasName, Qt::LeftButton);
+    QTest::keyClicks(w.EdTapasName, QStringLiteral("Yoga"));
     w.DEStartTapas->setDate(QDate(2024, 7, 1));
     w.DEEndTapas->setDate(QDate(2024, 7, 21));
     clickButton(w.Text3);
@@ -370,10 +386,10 @@ void TestTapasEditor::savingTheHeaderTwice()
     QVERIFY(w.SbChangeTapas->isChecked());
     QVERIFY(!w.LayFilter->isEnabled());
     const IniFile file = f.file();
-    QCOMPARE(file.ReadDate(headerSection, QStringLiteral("StartDate"), 0), DateTimeValue::fromDate(QDate(2024, 7, 1)));
-    QCOMPARE(file.ReadDate(headerSection, QStringLiteral("EndDate"), 0), DateTimeValue::fromDate(QDate(2024, 7, 21)));
-    // Never entered: the placeholder is the description.
-    QCOMPARE(file.ReadString(headerSection, QStringLiteral("Details"), QString()), placeholder);
+    QCOMPARE(file.ReadDate(yogaHeader, QStringLiteral("StartDate"), 0), DateTimeValue::fromDate(QDate(2024, 7, 1)));
+    QCOMPARE(file.ReadDate(yogaHeader, QStringLiteral("EndDate"), 0), DateTimeValue::fromDate(QDate(2024, 7, 21)));
+    // Never entered: the placeholder is no description.
+    QCOMPARE(file.ReadString(yogaHeader, QStringLiteral("Details"), QStringLiteral("-")), QString());
 
     // The panel comes back with edit mode switched off and on.
     clickButton(w.SbChangeTapas);
@@ -382,12 +398,12 @@ void TestTapasEditor::savingTheHeaderTwice()
     clickButton(w.Text3);
     // Listed at once in both lists, and once.
     QCOMPARE(w.LbCurrentTapasList->count(), 1);
-    QCOMPARE(w.LbCurrentTapasList->item(0)->text(), QString());
+    QCOMPARE(w.LbCurrentTapasList->item(0)->text(), QStringLiteral("Yoga"));
     QCOMPARE(w.CbTapasList->count(), 1);
     QCOMPARE(w.CbTapasList->currentIndex(), 0);
     QCOMPARE(TapasRecord(w.LbCurrentTapasList->item(0)), TapasRecord(w.CbTapasList, 0));
 
-    // The next start lists the programme once, with its empty name.
+    // The next start lists the programme once.
     f.window.reset();
     f.open();
     QCOMPARE(f.w().CbTapasList->count(), 1);
@@ -398,6 +414,7 @@ void TestTapasEditor::savingTheHeaderTwice()
 void TestTapasEditor::memoPlaceholderClearsOnFirstEntryOnly()
 {
     Fixture f;
+    f.writeFile(storedYoga);
     f.open();
     TMainForm &w = f.w();
     clickButton(w.SbChangeTapas);
@@ -417,7 +434,7 @@ void TestTapasEditor::memoPlaceholderClearsOnFirstEntryOnly()
     QCOMPARE(w.Memo2->toPlainText(), QStringLiteral("Scop: calm"));
 
     clickButton(w.Text3);
-    QCOMPARE(f.file().ReadString(headerSection, QStringLiteral("Details"), QString()), QStringLiteral("Scop: calm"));
+    QCOMPARE(f.file().ReadString(yogaHeader, QStringLiteral("Details"), QString()), QStringLiteral("Scop: calm"));
 }
 
 void TestTapasEditor::chosenProgrammeReceivesTheNextSaves()
@@ -475,10 +492,10 @@ void TestTapasEditor::datesAndDays_data()
     QTest::newRow("days set to 5") << july1 << 10 << "days" << QDate() << 5 << 5 << QDate(2024, 7, 6);
     QTest::newRow("end before start moves after it") << july1 << 5 << "end" << QDate(2024, 6, 20) << 0 << 11
                                                      << QDate(2024, 7, 12);
-    QTest::newRow("end far on is pulled back to 100") << july1 << 11 << "end" << QDate(2025, 1, 1) << 0 << 100
-                                                      << QDate(2024, 10, 9);
-    QTest::newRow("already 100: far end stays") << july1 << 100 << "end" << july1.addDays(150) << 0 << 100
-                                                << july1.addDays(150);
+    QTest::newRow("end far on is pulled back to 1000") << july1 << 11 << "end" << july1.addDays(1500) << 0 << 1000
+                                                       << july1.addDays(1000);
+    QTest::newRow("already 1000: far end stays") << july1 << 1000 << "end" << july1.addDays(1500) << 0 << 1000
+                                                 << july1.addDays(1500);
     QTest::newRow("start moved: end stays") << july1 << 10 << "start" << QDate(2024, 7, 5) << 0 << 6
                                             << QDate(2024, 7, 11);
     QTest::newRow("start moved past end, same count: end stays before") << july1 << 10 << "start"
@@ -590,6 +607,8 @@ void TestTapasEditor::refusedHeaderWriteStopsTheSave()
     f.open(f.unwritableFolder());
     TMainForm &w = f.w();
     clickButton(w.SbChangeTapas);
+    QTest::mouseClick(w.EdTapasName, Qt::LeftButton);
+    QTest::keyClicks(w.EdTapasName, QStringLiteral("Yoga"));
     clickButton(w.Text3);
     QMessageBox *box = errorDisplay(&w);
     QVERIFY(box);
@@ -600,21 +619,40 @@ void TestTapasEditor::refusedHeaderWriteStopsTheSave()
 
 void TestTapasEditor::refusedValueWriteKeepsTheItemChanged()
 {
+#ifdef Q_OS_UNIX
     Fixture f;
-    f.open(f.unwritableFolder());
+    f.writeFile(storedYoga);
+    f.open();
     TMainForm &w = f.w();
     clickButton(w.SbChangeTapas);
+    // From here every write past a few bytes is refused, for root as well.
+    rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &small);
     clickRow(w.ListBox1, 0);
     // Opening already tried to store the value.
-    QVERIFY(errorDisplay(&w));
-    QVERIFY(w.LayEditor->isVisible());
+    const bool refusedOnOpening = errorDisplay(&w) != nullptr;
+    const bool editorShown = w.LayEditor->isVisible();
     typeValue(w.SpinBox1, 15);
     clickButton(w.SbSetEditorValue);
+    const bool editorStillShown = w.LayEditor->isVisible();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+
+    QVERIFY(refusedOnOpening);
+    QVERIFY(editorShown);
     QListWidgetItem *item = w.ListBox1->item(0);
     QCOMPARE(Tag(item), qint64(150));
     QCOMPARE(item->data(DetailTextRole).toString(), QStringLiteral("0 / 15 min"));
     QCOMPARE(item->data(AccessoryRole).toInt(), int(aMore));
-    QVERIFY(w.LayEditor->isVisible());
+    QVERIFY(editorStillShown);
+    QCOMPARE(readBytes(f.dir.filePath(QStringLiteral("user.data"))), storedYoga);
+#else
+    QSKIP("needs a file size limit");
+#endif
 }
 
 QTEST_MAIN(TestTapasEditor)

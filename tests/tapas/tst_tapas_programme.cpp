@@ -450,7 +450,9 @@ void TestTapasProgramme::alarmRecordsTheCountdown()
     TMainForm &w = f.w();
     QCOMPARE(f.detail(QStringLiteral("PADAHASTASANA")), QStringLiteral("0 / 15 min"));
     f.openSession(QStringLiteral("PADAHASTASANA"));
-    Fixture::click(w.SpeedButton3);
+    // The plan is the countdown's start; a minute and a half are set from it.
+    QCOMPARE(w.TxtCrono->text(), QStringLiteral("00:15:00"));
+    Fixture::clickTimes(w.SpeedButton7, 14);
     Fixture::clickTimes(w.SpeedButton6, 30);
     Fixture::click(w.TxtBtnStartStop);
     for (int second = 0; second < 45; ++second)

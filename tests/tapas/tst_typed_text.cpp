@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,7 +20,7 @@
 
 namespace {
 
-const QString headerSection = QStringLiteral("TapasName___");
+const QString headerSection = QStringLiteral("TapasName___Yoga");
 
 void clickButton(QWidget *button)
 {
@@ -82,6 +83,8 @@ void TestTypedText::descriptionIsStoredAsTyped()
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 
     clickButton(window->SbChangeTapas);
+    QTest::mouseClick(window->EdTapasName, Qt::LeftButton);
+    QTest::keyClicks(window->EdTapasName, QStringLiteral("Yoga"));
     QTest::mouseClick(window->Memo2->viewport(), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), window->Memo2);
     typeIntoFocus(typed);
