@@ -6,6 +6,7 @@
 #include "solar/SolarPosition.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QString>
 #include <QWidget>
 
@@ -36,6 +37,9 @@ class IniFile;
 class InlineEditorDock;
 class IntervalTimer;
 class InvertEffect;
+class DayMarkLegend;
+class MinutesChart;
+class ProgrammeCalendar;
 class NextPhoto;
 class PhotoImage;
 class PictureBox;
@@ -216,6 +220,24 @@ public:
     TextLabel *Text6 = nullptr;
     QPlainTextEdit *Memo3 = nullptr;
 
+    // ---- Progress screen
+    QWidget *ProgressTab = nullptr;
+    QWidget *LayProgressBar = nullptr;
+    QToolButton *SbProgressBack = nullptr;
+    TextLabel *TxtProgressTitle = nullptr;
+    QScrollArea *ProgressScroll = nullptr;
+    TextLabel *TxtProgressNone = nullptr;      // shown alone while no programme is current
+    TextLabel *TxtProgressProgramme = nullptr; // name and day of the programme
+    TextLabel *TxtStreak = nullptr;
+    TextLabel *TxtBestStreak = nullptr;
+    TextLabel *TxtDaysPractised = nullptr;
+    ProgrammeCalendar *CalProgramme = nullptr;
+    DayMarkLegend *LegendDays = nullptr;
+    TextLabel *TxtChartTitle = nullptr;
+    MinutesChart *ChartMinutes = nullptr;
+    TextLabel *TxtExerciseTotals = nullptr;
+    IntervalTimer *ProgressDayTimer = nullptr; // looks for a new day while the screen is open
+
     // ---- Reminder overlay
     QWidget *LayNoRadioNotification = nullptr;
     RoundRect *Rectangle19 = nullptr;
@@ -310,6 +332,15 @@ public:
     // The edit branch of the exercise selection: the planned-value editor in the selected item.
     void OpenInlineEditor();
 
+    // ---- Progress screen (tapas/)
+    // Opens the current programme's calendar, streaks and totals.
+    void ShowProgressScreen();
+    void LbTapasProgressClick(QObject *Sender);
+    void SbProgressBackClick(QObject *Sender);
+    void ProgressTabChange(QObject *Sender);
+    void ProgressDayTimerTimer(QObject *Sender);
+    void RefreshProgressScreen();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -356,4 +387,6 @@ private:
     void ShowTapasProgress();      // detail texts of the exercises, the header's day and days practised
     void ShowExerciseProgress(QListWidgetItem *item); // one exercise's detail text
     QList<Practice> TodaysPractice() const;    // the current programme's practice today
+    QList<Practice> CurrentProgrammePractice() const; // progress screen: all of the current programme's
+    QDate m_progressDay; // progress screen: the day its figures were made for
 };

@@ -226,5 +226,6 @@ void TMainForm::BuildWindow()
     buildAstroScreen(*this);
     buildHelpScreen(*this);
     buildReminderOverlay(*this);
+    buildProgressScreen(*this);
     TabControl1->setCurrentWidget(AsanaCounterTab);
 }

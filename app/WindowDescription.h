@@ -67,5 +67,6 @@ void buildSessionScreen(TMainForm &form);
 void buildAstroScreen(TMainForm &form);
 void buildHelpScreen(TMainForm &form);
 void buildReminderOverlay(TMainForm &form);
+void buildProgressScreen(TMainForm &form);
 
 } // namespace window

@@ -159,6 +159,12 @@ void TMainForm::BindEvents()
     // Help screen
     clicks(SpeedButton14, &TMainForm::SpeedButton14Click);
 
+    // Progress screen
+    textClicks(LbTapasProgress, &TMainForm::LbTapasProgressClick);
+    clicks(SbProgressBack, &TMainForm::SbProgressBackClick);
+    bind(this, TabControl1, &QStackedWidget::currentChanged, &TMainForm::ProgressTabChange);
+    bind(this, ProgressDayTimer, &QTimer::timeout, &TMainForm::ProgressDayTimerTimer);
+
     // Long taps on the inputs that take them; no handler listens.
     for (QWidget *control : std::initializer_list<QWidget *>{EdTapasName, SpbTapasDays, EdLatitude, EdLongitude,
                                                              EdSearchForCity, sbSummerTime, Memo3})

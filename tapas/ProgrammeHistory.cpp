@@ -61,7 +61,7 @@ ProgrammeHistory::ProgrammeHistory(QDate start, QDate end, const QList<PlannedEx
     bool *const anyByDay = anything.data();
     const qint64 firstDay = start.toJulianDay();
     const QString *lastName = nullptr;
-    qsizetype exercise = -1;
+    qsizetype planned = -1; // the last name's place in the plan
     for (const Practice &practice : practices) {
         if (practice.amount <= 0)
             continue;
@@ -73,10 +73,10 @@ ProgrammeHistory::ProgrammeHistory(QDate start, QDate end, const QList<PlannedEx
             seconds[day] += practice.amount;
         if (!lastName || *lastName != practice.exercise) {
             lastName = &practice.exercise;
-            exercise = index.value(practice.exercise, -1);
+            planned = index.value(practice.exercise, -1);
         }
-        if (exercise >= 0 && kept.at(exercise).unit == practice.unit)
-            doneByDay[day * width + exercise] += practice.amount;
+        if (planned >= 0 && kept.at(planned).unit == practice.unit)
+            doneByDay[day * width + planned] += practice.amount;
     }
 
     const qint64 todayIndex = start.daysTo(today);
@@ -148,4 +148,25 @@ QString StreakText(int days)
 QString BestStreakText(int days)
 {
     return QStringLiteral("cea mai lungă serie: ") + daysText(days);
+}
+
+QString DaysPractisedText(int practised, int elapsed, int partial)
+{
+    QString text = QStringLiteral("%1 din %2 %3")
+                       .arg(practised)
+                       .arg(daysText(elapsed), practised == 1 ? QStringLiteral("practicată")
+                                                              : QStringLiteral("practicate"));
+    if (partial > 0)
+        text += QStringLiteral(", %1 parțial").arg(partial);
+    return text;
+}
+
+QString ExerciseTotalText(const ExerciseTotal &total)
+{
+    const bool minutes = total.exercise.unit == PracticeUnit::Minutes;
+    return QStringLiteral("%1: %2 / %3 %4")
+        .arg(total.exercise.name)
+        .arg(total.practised)
+        .arg(total.planned)
+        .arg(minutes ? QStringLiteral("min") : QStringLiteral("repetări"));
 }

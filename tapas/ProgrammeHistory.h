@@ -88,3 +88,7 @@ private:
 QString StreakText(int days);
 // "cea mai lungă serie: 12 zile".
 QString BestStreakText(int days);
+// "5 din 12 zile practicate", with ", 2 parțial" when some days were partly practised.
+QString DaysPractisedText(int practised, int elapsed, int partial);
+// "PADAHASTASANA: 45 / 60 min", "NAULI-KRIYA: 120 / 150 repetări".
+QString ExerciseTotalText(const ExerciseTotal &total);

@@ -274,6 +274,14 @@ void TestProgrammeHistory::texts_data()
     QTest::newRow("101 days") << StreakText(101) << "101 zile la rând";
     QTest::newRow("best") << BestStreakText(12) << "cea mai lungă serie: 12 zile";
     QTest::newRow("best of one") << BestStreakText(1) << "cea mai lungă serie: 1 zi";
+    QTest::newRow("days practised") << DaysPractisedText(5, 12, 0) << "5 din 12 zile practicate";
+    QTest::newRow("days practised and partial") << DaysPractisedText(5, 20, 2) << "5 din 20 de zile practicate, 2 parțial";
+    QTest::newRow("the one day practised") << DaysPractisedText(1, 1, 0) << "1 din 1 zi practicată";
+    QTest::newRow("minutes total") << ExerciseTotalText({{QStringLiteral("PADAHASTASANA"), PracticeUnit::Minutes, 15}, 45, 60})
+                                   << "PADAHASTASANA: 45 / 60 min";
+    QTest::newRow("repetitions total")
+        << ExerciseTotalText({{QStringLiteral("NAULI-KRIYA"), PracticeUnit::Repetitions, 30}, 120, 150})
+        << "NAULI-KRIYA: 120 / 150 repetări";
 }
 
 void TestProgrammeHistory::texts()
