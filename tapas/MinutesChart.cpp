@@ -29,21 +29,23 @@ void MinutesChart::SetMinutes(const QVector<qint64> &secondsPerDay, int daysElap
     for (int day = first; day < daysElapsed && day < secondsPerDay.size(); ++day)
         m_minutes.append(double(secondsPerDay.at(day)) / 60.0);
     m_planned = plannedMinutes;
+    update();
 
     // The same figures in words, for a screen reader.
+    if (m_minutes.isEmpty()) {
+        setAccessibleDescription(QStringLiteral("nicio zi încă; plan %1 min pe zi").arg(m_planned));
+        return;
+    }
     double total = 0;
     for (double minutes : std::as_const(m_minutes))
         total += minutes;
-    const qint64 average = m_minutes.isEmpty() ? 0 : qRound64(total / m_minutes.size());
-    const qint64 last = m_minutes.isEmpty() ? 0 : qint64(m_minutes.last());
     const QString days = m_minutes.size() == 1 ? QStringLiteral("o zi")
                                                 : QStringLiteral("ultimele ") + CountOf(m_minutes.size(), QStringLiteral("zile"));
     setAccessibleDescription(QStringLiteral("%1: în medie %2 min pe zi, plan %3 min; ultima zi %4 min")
                                  .arg(days)
-                                 .arg(average)
+                                 .arg(qRound64(total / m_minutes.size()))
                                  .arg(m_planned)
-                                 .arg(last));
-    update();
+                                 .arg(qint64(m_minutes.last())));
 }
 
 void MinutesChart::paintEvent(QPaintEvent *)

@@ -26,10 +26,10 @@ QDate first() { return today().addDays(-5); }
 
 QByteArray shortDate(QDate day) { return day.toString(QStringLiteral("dd.MM.yyyy")).toUtf8(); }
 
-QByteArray userData(const char *current = "Yoga")
+QByteArray userData(const char *current = "Yoga", QDate start = first())
 {
-    return QByteArray("[Current]\r\nTapas=") + current + "\r\n[TapasName___Yoga]\r\nStartDate=" + shortDate(first())
-           + "\r\nEndDate=" + shortDate(first().addDays(10))
+    return QByteArray("[Current]\r\nTapas=") + current + "\r\n[TapasName___Yoga]\r\nStartDate=" + shortDate(start)
+           + "\r\nEndDate=" + shortDate(start.addDays(10))
            + "\r\n[TapasAsanas_Yoga]\r\nPADAHASTASANA   =15\r\nNAULI-KRIYA   =30\r\nTALASANA   =0\r\n";
 }
 
@@ -97,6 +97,7 @@ private slots:
     void arrowKeysMoveByDayAndWeek();
     void noCurrentProgramme_data();
     void noCurrentProgramme();
+    void notYetStarted();
     void newDayAtMidnight();
     void practiceShowsOnReturn();
     void writesNothing();
@@ -176,6 +177,8 @@ void TestProgressScreen::figuresFromTheJournal()
                                                           "NAULI-KRIYA: 100 / 180 repetări"));
     // Six days up to today, minutes of any exercise.
     QCOMPARE(w->ChartMinutes->Shown(), (QVector<double>{15, 15, 0, 15, 15, 9}));
+    QCOMPARE(w->ChartMinutes->accessibleDescription(),
+             QStringLiteral("ultimele 6 zile: în medie 12 min pe zi, plan 15 min; ultima zi 9 min"));
     QVERIFY(w->TxtProgressNone->isHidden());
 }
 
@@ -265,6 +268,22 @@ void TestProgressScreen::noCurrentProgramme()
     QCOMPARE(calendarInterface(w.form())->childCount(), 0);
     WindowDriver::back();
     QCOMPARE(w.page(), w->StartScreenTab);
+}
+
+void TestProgressScreen::notYetStarted()
+{
+    WindowDriver w(userData("Yoga", today().addDays(1)));
+    writeBytes(w.path(QStringLiteral("journal.csv")), journal());
+    w->ShowProgressScreen();
+    QCOMPARE(w->TxtProgressProgramme->text(), QStringLiteral("Yoga\nÎncepe mâine"));
+    QCOMPARE(w->TxtStreak->text(), QStringLiteral("0 zile la rând"));
+    QCOMPARE(w->TxtDaysPractised->text(), QStringLiteral("0 din 0 zile practicate"));
+    QCOMPARE(w->TxtExerciseTotals->text(), QStringLiteral("Până azi:\nPADAHASTASANA: 0 / 0 min\n"
+                                                          "NAULI-KRIYA: 0 / 0 repetări"));
+    QVERIFY(w->ChartMinutes->Shown().isEmpty());
+    QCOMPARE(w->ChartMinutes->accessibleDescription(), QStringLiteral("nicio zi încă; plan 15 min pe zi"));
+    // The keyboard starts on the first day.
+    QCOMPARE(focusedDay(w.form()), QString::fromUtf8(shortDate(today().addDays(1)) + ": în viitor"));
 }
 
 void TestProgressScreen::newDayAtMidnight()
