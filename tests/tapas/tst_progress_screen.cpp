@@ -100,6 +100,7 @@ private slots:
     void notYetStarted();
     void newDayAtMidnight();
     void practiceShowsOnReturn();
+    void countdownEndingWhileOpen();
     void writesNothing();
 };
 
@@ -325,6 +326,27 @@ void TestProgressScreen::practiceShowsOnReturn()
     w->ShowProgressScreen();
     QCOMPARE(calendarInterface(w.form())->child(5)->text(QAccessible::Name), dayName(5, "practicat"));
     QCOMPARE(w->TxtStreak->text(), QStringLiteral("1 zi la rând"));
+}
+
+void TestProgressScreen::countdownEndingWhileOpen()
+{
+    WindowDriver w(userData());
+    w.openExercise(QStringLiteral("PADAHASTASANA"));
+    WindowDriver::click(w->SpeedButton3); // a minute
+    WindowDriver::click(w->TxtBtnStartStop);
+    QVERIFY(w->CronometerTimer->isActive());
+    WindowDriver::back();
+    w->ShowProgressScreen();
+    QCOMPARE(w->ChartMinutes->Shown().last(), 0.0);
+
+    // The countdown goes on behind the screen, to its alarm.
+    for (int second = 0; second <= 60; ++second)
+        WindowDriver::elapse(w->CronometerTimer);
+    QVERIFY(w->InversePicTimer->isActive());
+    QCOMPARE(w.page(), w->ProgressTab);
+    QCOMPARE(w->ChartMinutes->Shown().last(), 1.0);
+    QCOMPARE(w->TxtExerciseTotals->text(), QStringLiteral("Până azi:\nPADAHASTASANA: 1 / 90 min\n"
+                                                          "NAULI-KRIYA: 0 / 180 repetări"));
 }
 
 void TestProgressScreen::writesNothing()
