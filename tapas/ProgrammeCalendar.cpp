@@ -180,11 +180,6 @@ QString ProgrammeCalendar::DayName(int index) const
     return date + QStringLiteral(": ") + DayStateText(m_history.state(index));
 }
 
-int ProgrammeCalendar::column(int index) const
-{
-    return (m_firstColumn + index) % 7;
-}
-
 QRect ProgrammeCalendar::CellRect(int index) const
 {
     const int place = m_firstColumn + index;

@@ -41,7 +41,6 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    int column(int index) const; // of the day's cell
     void tellFocus();
     void bringIntoView();
 
