@@ -293,7 +293,9 @@ void ProgrammeCalendar::focusInEvent(QFocusEvent *event)
     QWidget::focusInEvent(event);
     update();
     bringIntoView();
-    tellFocus();
+    // Qt tells of the calendar itself once this returns; the day comes after it,
+    // so that the day is what a screen reader reads.
+    QMetaObject::invokeMethod(this, &ProgrammeCalendar::tellFocus, Qt::QueuedConnection);
 }
 
 void ProgrammeCalendar::focusOutEvent(QFocusEvent *event)

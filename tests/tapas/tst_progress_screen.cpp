@@ -8,10 +8,15 @@
 #include "tapas/MinutesChart.h"
 #include "tapas/ProgrammeCalendar.h"
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTest>
@@ -95,6 +100,7 @@ private slots:
     void everyDayNamedForAScreenReader();
     void arrowKeysMoveByDayAndWeek_data();
     void arrowKeysMoveByDayAndWeek();
+    void screenReaderFollowsTheKeyboard();
     void noCurrentProgramme_data();
     void noCurrentProgramme();
     void notYetStarted();
@@ -243,6 +249,42 @@ void TestProgressScreen::arrowKeysMoveByDayAndWeek()
     // Tab leaves the calendar.
     WindowDriver::press(Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != w->CalProgramme);
+}
+
+namespace {
+QList<int> focusedDays; // the days a screen reader was told of, in order
+ProgrammeCalendar *watchedCalendar = nullptr;
+}
+
+void TestProgressScreen::screenReaderFollowsTheKeyboard()
+{
+    WindowDriver w(userData());
+    writeBytes(w.path(QStringLiteral("journal.csv")), journal());
+    focusedDays.clear();
+    watchedCalendar = w->CalProgramme;
+    // As a screen reader attached through the platform would make it.
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+        if (event->type() == QAccessible::Focus && event->object() == watchedCalendar)
+            focusedDays << event->child();
+    });
+    const auto restore = qScopeGuard([platform, previous] {
+        QAccessible::installUpdateHandler(previous);
+        platform->setActive(false);
+        watchedCalendar = nullptr;
+    });
+    WindowDriver::click(w->SbChangeTapas);
+    WindowDriver::click(w->LbTapasProgress);
+    QCoreApplication::processEvents();
+    // The calendar (-1) takes the focus; today's day is heard last.
+    QCOMPARE(focusedDays, (QList<int>{-1, 5}));
+    WindowDriver::press(Qt::Key_Right);
+    WindowDriver::press(Qt::Key_Up);
+    WindowDriver::press(Qt::Key_Up); // at the first day already
+    QCoreApplication::processEvents();
+    QCOMPARE(focusedDays, (QList<int>{-1, 5, 6, 0}));
 }
 
 void TestProgressScreen::noCurrentProgramme_data()
