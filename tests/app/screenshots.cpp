@@ -4,6 +4,7 @@
 #include "app/Controls.h"
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
+#include "tapas/ProgrammeCalendar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -112,7 +113,7 @@ bool prepareHistory(const QDir &data, QDate start, int days, const QList<int> &m
 
 // The progress screen of a programme prepared by prepareHistory.
 bool saveProgress(const QDir &folder, const QString &name, QDate start, int days, const QList<int> &missed,
-                  const QList<int> &partial)
+                  const QList<int> &partial, const QString &focusedName = QString())
 {
     QTemporaryDir data;
     if (!prepareHistory(QDir(data.path()), start, days, missed, partial)) {
@@ -122,7 +123,17 @@ bool saveProgress(const QDir &folder, const QString &name, QDate start, int days
     TMainForm form(data.path());
     form.show();
     form.ShowProgressScreen();
-    return save(form, folder, name);
+    bool ok = save(form, folder, name);
+    if (focusedName.isEmpty())
+        return ok;
+    // The keyboard on the calendar: two days back from today.
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form))
+        std::fprintf(stderr, "the window did not become active; the focus marks may be missing\n");
+    form.CalProgramme->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    return save(form, folder, focusedName) && ok;
 }
 
 } // namespace
@@ -232,7 +243,8 @@ int main(int argc, char *argv[])
     form.ShowProgressScreen();
     ok = save(form, folder, QStringLiteral("progress-none")) && ok;
     const QDate today = QDate::currentDate();
-    ok = saveProgress(folder, QStringLiteral("progress-half-done"), today.addDays(-10), 20, {4}, {7}) && ok;
+    ok = saveProgress(folder, QStringLiteral("progress-half-done"), today.addDays(-10), 20, {4}, {7},
+                      QStringLiteral("progress-keyboard")) && ok;
     ok = saveProgress(folder, QStringLiteral("progress-finished"), today.addDays(-30), 21, {9}, {15}) && ok;
     return ok ? 0 : 1;
 }
