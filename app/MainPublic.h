@@ -8,6 +8,7 @@
 #include "solar/SolarPosition.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QString>
 #include <QWidget>
 
@@ -40,6 +41,9 @@ class IniFile;
 class InlineEditorDock;
 class IntervalTimer;
 class InvertEffect;
+class DayMarkLegend;
+class MinutesChart;
+class ProgrammeCalendar;
 class NextPhoto;
 class PhotoImage;
 class PictureBox;
@@ -228,6 +232,24 @@ public:
     TextLabel *Text6 = nullptr;
     QPlainTextEdit *Memo3 = nullptr;
 
+    // ---- Progress screen
+    QWidget *ProgressTab = nullptr;
+    QWidget *LayProgressBar = nullptr;
+    QToolButton *SbProgressBack = nullptr;
+    TextLabel *TxtProgressTitle = nullptr;
+    QScrollArea *ProgressScroll = nullptr;
+    TextLabel *TxtProgressNone = nullptr;      // shown alone while no programme is current
+    TextLabel *TxtProgressProgramme = nullptr; // name and day of the programme
+    TextLabel *TxtStreak = nullptr;
+    TextLabel *TxtBestStreak = nullptr;
+    TextLabel *TxtDaysPractised = nullptr;
+    ProgrammeCalendar *CalProgramme = nullptr;
+    DayMarkLegend *LegendDays = nullptr;
+    TextLabel *TxtChartTitle = nullptr;
+    MinutesChart *ChartMinutes = nullptr;
+    TextLabel *TxtExerciseTotals = nullptr;
+    IntervalTimer *ProgressDayTimer = nullptr; // looks for a new day while the screen is open
+
     // ---- Reminder overlay
     QWidget *LayNoRadioNotification = nullptr;
     RoundRect *Rectangle19 = nullptr;
@@ -327,10 +349,20 @@ public:
     void ActNewTapasClick(QObject *Sender);
     void ActDeleteTapasClick(QObject *Sender);
     void ActHelpClick(QObject *Sender);
+    void ActProgressClick(QObject *Sender);
     // Removes a stored programme; its journal lines stay.
     void DeleteTapas(const QString &Name);
     // Closes the planned-value editor without applying; false when it was not open.
     bool CloseInlineEditor();
+
+    // ---- Progress screen (tapas/)
+    // Opens the current programme's calendar, streaks and totals.
+    void ShowProgressScreen();
+    void LbTapasProgressClick(QObject *Sender);
+    void SbProgressBackClick(QObject *Sender);
+    void ProgressTabChange(QObject *Sender);
+    void ProgressDayTimerTimer(QObject *Sender);
+    void RefreshProgressScreen();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -387,4 +419,6 @@ private:
     void ShowBlankProgramme();     // tapas/: no name, today's dates, nothing planned, no description
     bool TapasStored(const QString &name) const; // tapas/: whether the programme's header is in the file
     qint64 CountdownPresetMs(const QListWidgetItem *item) const; // session/: the countdown a choice starts from
+    QList<Practice> CurrentProgrammePractice() const; // progress screen: all of the current programme's
+    QDate m_progressDay; // progress screen: the day its figures were made for
 };

@@ -227,5 +227,6 @@ void TMainForm::BuildWindow()
     buildHelpScreen(*this);
     buildReminderOverlay(*this);
     buildStartMenu(*this);
+    buildProgressScreen(*this);
     TabControl1->setCurrentWidget(AsanaCounterTab);
 }

@@ -69,5 +69,6 @@ void buildHelpScreen(TMainForm &form);
 void buildReminderOverlay(TMainForm &form);
 // The menu of the start screen's title bar.
 void buildStartMenu(TMainForm &form);
+void buildProgressScreen(TMainForm &form);
 
 } // namespace window

@@ -89,7 +89,8 @@ void TMainForm::BindEvents()
     clicks(SpeedButton1, &TMainForm::SpeedButton1Click);
     bind(this, ActNewTapas, &QAction::triggered, &TMainForm::ActNewTapasClick);
     bind(this, ActDeleteTapas, &QAction::triggered, &TMainForm::ActDeleteTapasClick);
-    // ActProgress and ActReminder: bound here, and enabled, once their screens exist.
+    bind(this, ActProgress, &QAction::triggered, &TMainForm::ActProgressClick);
+    // ActReminder: bound here, and enabled, once its screen exists.
     bind(this, ActHelp, &QAction::triggered, &TMainForm::ActHelpClick);
     for (QAbstractButton *toggle :
          std::initializer_list<QAbstractButton *>{SbChangeTapas, SpeedButton10, SpeedButton12, SpeedButton13})
@@ -165,6 +166,12 @@ void TMainForm::BindEvents()
 
     // Help screen
     clicks(SpeedButton14, &TMainForm::SpeedButton14Click);
+
+    // Progress screen
+    textClicks(LbTapasProgress, &TMainForm::LbTapasProgressClick);
+    clicks(SbProgressBack, &TMainForm::SbProgressBackClick);
+    bind(this, TabControl1, &QStackedWidget::currentChanged, &TMainForm::ProgressTabChange);
+    bind(this, ProgressDayTimer, &QTimer::timeout, &TMainForm::ProgressDayTimerTimer);
 
     // Long taps on the inputs that take them; no handler listens.
     for (QWidget *control : std::initializer_list<QWidget *>{EdTapasName, SpbTapasDays, EdLatitude, EdLongitude,

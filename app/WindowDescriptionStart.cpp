@@ -269,6 +269,10 @@ void buildTapasPanel(TMainForm &form, QWidget *parent)
     progress->setWordWrap(true);
     setFontSize(progress, 10);
     setTextColor(progress, 0xFFFFFFFF);
+    // It opens the progress screen; a white frame shows the keyboard's focus on it.
+    progress->SetPressable();
+    progress->setCursor(Qt::PointingHandCursor);
+    progress->setStyleSheet(QStringLiteral("TextLabel:focus { border: 1px solid white; border-radius: 3px; }"));
     progress->hide();
     saveLayout->addWidget(progress);
     saveLayout->addStretch();

@@ -47,6 +47,11 @@ void TMainForm::ActHelpClick(QObject *)
     SpeedButton2Click(ActHelp);
 }
 
+void TMainForm::ActProgressClick(QObject *)
+{
+    ShowProgressScreen();
+}
+
 void TMainForm::ActNewTapasClick(QObject *)
 {
     // Nothing is written until the new programme is saved; until then no

@@ -1,16 +1,11 @@
 #include "tapas/ProgrammeProgress.h"
 
-namespace {
-
-// Romanian puts "de" between a number ending in 20 to 99 (or in 00) and its noun.
-QString countOf(qint64 number, const QString &noun)
+QString CountOf(qint64 number, const QString &noun)
 {
     const qint64 lastTwo = number % 100;
     const bool withDe = number != 0 && (lastTwo == 0 || lastTwo >= 20);
     return QStringLiteral("%1 %2%3").arg(number).arg(withDe ? QStringLiteral("de ") : QString(), noun);
 }
-
-} // namespace
 
 QString ProgressText(qint64 practised, qint64 planned, bool repetitions)
 {
@@ -46,7 +41,7 @@ QString ProgrammeDayText(QDate start, QDate end, QDate today)
     const qint64 length = qMax<qint64>(1, qAbs(start.daysTo(end)));
     const qint64 day = start.daysTo(today) + 1;
     if (day < 0)
-        return QStringLiteral("Începe peste ") + countOf(-day + 1, QStringLiteral("zile"));
+        return QStringLiteral("Începe peste ") + CountOf(-day + 1, QStringLiteral("zile"));
     if (day == 0)
         return QStringLiteral("Începe mâine");
     if (day > length)
@@ -79,5 +74,5 @@ QString PractisedDaysText(int days)
 {
     if (days == 1)
         return QStringLiteral("1 zi practicată");
-    return countOf(days, QStringLiteral("zile practicate"));
+    return CountOf(days, QStringLiteral("zile practicate"));
 }

@@ -30,5 +30,9 @@ QString ProgrammeDayText(QDate start, QDate end, QDate today);
 
 // The number of days from start to end (both included) on which the lines hold a practice.
 int PractisedDays(const QList<Practice> &practices, QDate start, QDate end);
+// A number and its plural noun: Romanian puts "de" between a number ending in
+// 20 to 99 (or in 00) and its noun, "20 de zile".
+QString CountOf(qint64 number, const QString &noun);
+
 // "1 zi practicată", "2 zile practicate", "20 de zile practicate".
 QString PractisedDaysText(int days);

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStackedWidget>
 
 namespace {
 
@@ -51,6 +52,9 @@ void TMainForm::RecordPractice(const QString &exercise, qint64 amount, bool repe
     practice.amount = amount;
     Journal().Append(practice);
     ShowTapasProgress();
+    // A countdown left running ends while the progress screen is open.
+    if (TabControl1->currentWidget() == ProgressTab)
+        RefreshProgressScreen();
 }
 
 void TMainForm::ShowExerciseProgress(QListWidgetItem *item)

@@ -4,6 +4,7 @@
 #include "app/Controls.h"
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
+#include "tapas/ProgrammeCalendar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -104,6 +105,58 @@ bool prepareProgramme(const QDir &data)
                      + now + ",Tapasul de primăvară,NAULI-KRIYA,12,rep\r\n"
                      + now + ",Tapasul de primăvară,VIRASANA,5,min\r\n"
                      + now + ",Tapasul de primăvară,UDDHIYANA BANDHA,20,rep\r\n");
+}
+
+// A programme of the given days from start, with its journal: every day up to
+// yesterday kept but for the missed and partial ones, today begun.
+bool prepareHistory(const QDir &data, QDate start, int days, const QList<int> &missed, const QList<int> &partial)
+{
+    const auto date = [](QDate day) { return day.toString(QStringLiteral("dd.MM.yyyy")).toUtf8(); };
+    const QDate today = QDate::currentDate();
+    QByteArray journal = "Data și ora,Tapas,Exercițiu,Cantitate,Unitate\r\n";
+    for (QDate day = start; day <= today && day < start.addDays(days); day = day.addDays(1)) {
+        const int index = int(start.daysTo(day));
+        if (missed.contains(index))
+            continue;
+        const QByteArray at = day.toString(Qt::ISODate).toUtf8();
+        journal += at + "T06:10:00,Tapasul de iarnă,PADAHASTASANA," + QByteArray::number(15 + index % 4) + ",min\r\n";
+        if (partial.contains(index) || day == today)
+            continue;
+        journal += at + "T06:30:00,Tapasul de iarnă,TALASANA," + QByteArray::number(10 + index % 3 * 2) + ",min\r\n";
+        journal += at + "T06:45:00,Tapasul de iarnă,NAULI-KRIYA,30,rep\r\n";
+    }
+    return writeFile(data.filePath(QStringLiteral("user.data")),
+                     "[Current]\r\nTapas=Tapasul de iarnă\r\n"
+                     "[TapasName___Tapasul de iarnă]\r\nStartDate=" + date(start) + "\r\nEndDate="
+                         + date(start.addDays(days)) + "\r\n"
+                     "[TapasAsanas_Tapasul de iarnă]\r\nPADAHASTASANA   =15\r\nTALASANA   =10\r\n"
+                     "NAULI-KRIYA   =30\r\n")
+        && writeFile(data.filePath(QStringLiteral("journal.csv")), journal);
+}
+
+// The progress screen of a programme prepared by prepareHistory.
+bool saveProgress(const QDir &folder, const QString &name, QDate start, int days, const QList<int> &missed,
+                  const QList<int> &partial, const QString &focusedName = QString())
+{
+    QTemporaryDir data;
+    if (!prepareHistory(QDir(data.path()), start, days, missed, partial)) {
+        std::fprintf(stderr, "cannot prepare the programme's files\n");
+        return false;
+    }
+    TMainForm form(data.path());
+    form.show();
+    form.ShowProgressScreen();
+    bool ok = save(form, folder, name);
+    if (focusedName.isEmpty())
+        return ok;
+    // The keyboard on the calendar: two days back from today.
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form))
+        std::fprintf(stderr, "the window did not become active; the focus marks may be missing\n");
+    form.CalProgramme->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    return save(form, folder, focusedName) && ok;
 }
 
 } // namespace
@@ -233,5 +286,14 @@ int main(int argc, char *argv[])
     counted.show();
     counted.TabControl1->setCurrentWidget(counted.AsanaCounterTab);
     ok = save(counted, folder, QStringLiteral("session-large-count")) && ok;
+
+    // The progress screen: none current, a programme half done with a missed
+    // day, one finished.
+    form.ShowProgressScreen();
+    ok = save(form, folder, QStringLiteral("progress-none")) && ok;
+    const QDate today = QDate::currentDate();
+    ok = saveProgress(folder, QStringLiteral("progress-half-done"), today.addDays(-10), 20, {4}, {7},
+                      QStringLiteral("progress-keyboard")) && ok;
+    ok = saveProgress(folder, QStringLiteral("progress-finished"), today.addDays(-30), 21, {9}, {15}) && ok;
     return ok ? 0 : 1;
 }

@@ -239,8 +239,8 @@ void TestLayout::window()
 void TestLayout::pages()
 {
     QStackedWidget *tabs = m_form->TabControl1;
-    QCOMPARE(tabs->count(), 4);
-    const QStringList expected = {"StartScreenTab", "AsanaCounterTab", "AstroTab", "HelpTab"};
+    const QStringList expected = {"StartScreenTab", "AsanaCounterTab", "AstroTab", "HelpTab", "ProgressTab"};
+    QCOMPARE(tabs->count(), expected.size());
     for (int i = 0; i < tabs->count(); ++i)
         QCOMPARE(tabs->widget(i)->objectName(), expected.at(i));
     // Start-up moves from the described session screen to the start screen.

@@ -199,7 +199,7 @@ void TestProgrammeMenu::menuOpensAndChooses()
     QCOMPARE(texts, menuTexts);
     QVERIFY(w->ActNewTapas->isEnabled());
     QVERIFY(w->ActDeleteTapas->isEnabled());
-    QVERIFY(!w->ActProgress->isEnabled());
+    QVERIFY(w->ActProgress->isEnabled());
     QVERIFY(!w->ActReminder->isEnabled());
     QVERIFY(w->ActHelp->isEnabled());
 
