@@ -180,6 +180,7 @@ void TestSunData::enteredCoordinateEditNamesThePlace()
     QCOMPARE(Tag(window->EdLongitude), 1);
 
     QTest::mouseClick(window->BtnCalcToGeoPos, Qt::LeftButton);
+    QVERIFY(placeAnswered());
 
     const QList<QByteArray> targets = requestTargets(*server);
     QCOMPARE(targets.size(), 2);
@@ -196,6 +197,7 @@ void TestSunData::typedPlaceIsLookedUp()
     QTest::keyClicks(window->EdSearchForCity, "Paris");
 
     QTest::mouseClick(window->BtnCalcToGeoPos, Qt::LeftButton);
+    QVERIFY(placeAnswered());
 
     // One forward request: the recomputation at the place found searches no more.
     const QList<QByteArray> targets = requestTargets(*server);
@@ -239,6 +241,7 @@ void TestSunData::settingsChangeRecalculates()
     case 1: window->cbTimeZone->setCurrentIndex(window->cbTimeZone->findText("GMT+05:30", Qt::MatchStartsWith)); break;
     case 2: QTest::keyClick(window->sbSummerTime, Qt::Key_Up); break;
     }
+    QVERIFY(placeAnswered());
 
     QVERIFY(window->LSunPos.get() != before);
     QCOMPARE(window->LSunPos->sunrise, sunrise);
@@ -253,6 +256,7 @@ void TestSunData::settingsChangeWhileFollowingSensorRestartsIt()
     QSignalSpy reports(window->LocationSensor1, &LocationSensor::LocationChanged);
     QTest::mouseClick(window->BtnCalcToCurrentGeoPos, Qt::LeftButton);
     QVERIFY(reports.wait());
+    QVERIFY(placeAnswered());
     QVERIFY(!window->BtnCalcToGeoPos->isEnabled());
     const TSunPos *following = window->LSunPos.get();
 
@@ -283,6 +287,7 @@ void TestSunData::sensorReportComputesThere()
     QCOMPARE(window->EdSearchForCity->text(), QString()); // cleared without a search
     QCOMPARE(requestTargets(*server).size(), requestsBefore);
     QVERIFY(reports.wait());
+    QVERIFY(placeAnswered());
 
     QCOMPARE(window->EdLatitude->text(), "-33 52  7.68");
     QCOMPARE(window->EdLongitude->text(), "151 12 33.48");
