@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 PlaceRequestsAfterFirstFrame::PlaceRequestsAfterFirstFrame(QWidget *window, SunQuery *query)
@@ -19,6 +20,10 @@ PlaceRequestsAfterFirstFrame::PlaceRequestsAfterFirstFrame(QWidget *window, SunQ
         [this] {
             if (!m_window->isVisible())
                 release();
+            else
+                // A window shown but never drawn (minimised at once) holds
+                // them back for no longer than this.
+                QTimer::singleShot(std::chrono::seconds(2), this, [this] { release(); });
         },
         Qt::QueuedConnection);
 }

@@ -7,6 +7,10 @@
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
@@ -53,6 +57,7 @@ private slots:
     void pendingSearchIsShownAndAnnounced();
     void secondSearchWins();
     void closingEndsTheRequestAtOnce();
+    void programEndsAtOnceDuringARequest();
 
 private:
     bool pending() const { return window->form().SunQuery1->PlaceRequestPending(); }
@@ -235,6 +240,37 @@ void TestPlaceSearchPending::closingEndsTheRequestAtOnce()
     QTRY_COMPARE_WITH_TIMEOUT(server->abandonedRequests(), 1, 3000);
     // Nothing of the request reaches the window that is gone.
     QTest::qWait(300);
+}
+
+// The program itself, told to end (SIGTERM closes its window) while its
+// start-up request waits on a service that never answers the handshake.
+void TestPlaceSearchPending::programEndsAtOnceDuringARequest()
+{
+    QTcpServer silent; // connections wait in its backlog, never answered
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    // Its user data file goes beside it: a copy in a folder of its own.
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("dhivoro"));
+    QVERIFY(QFile::copy(QStringLiteral(DHIVORO_EXECUTABLE), program));
+    QProcess dhivoro;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("DHIVORO_GEOCODING_URL"),
+                       QStringLiteral("https://127.0.0.1:%1").arg(silent.serverPort()));
+    dhivoro.setProcessEnvironment(environment);
+    dhivoro.start(program, {});
+    QVERIFY(dhivoro.waitForStarted());
+    // The request has gone out: the connection is waiting in the backlog.
+    QVERIFY(QTest::qWaitFor([&silent] { return silent.hasPendingConnections() || silent.waitForNewConnection(0); },
+                            20000));
+
+    QElapsedTimer ending;
+    ending.start();
+    dhivoro.terminate();
+    QVERIFY(dhivoro.waitForFinished(10000));
+
+    QCOMPARE(dhivoro.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(ending.elapsed() < 2000, qPrintable(QString::number(ending.elapsed())));
 }
 
 QTEST_MAIN(TestPlaceSearchPending)
