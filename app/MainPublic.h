@@ -264,7 +264,7 @@ public:
     void SpeedButton9Click(QObject *Sender);
     // The search box's validation, raised as the framework raises it: on Enter or
     // focus loss after a change, and when the program sets a different text
-    // outside a running validation (SetSearchText).
+    // (SetSearchText; its own answers use WriteSearchText, which searches nothing).
     void RaiseSearchValidation();
     void SetSearchText(const QString &Text);
     // What SunQuery1 says, shown: a new result with its report, a place
@@ -334,9 +334,8 @@ private:
     QStringList m_openErrorTexts;
 
     // ---- Subsystem state beyond the controls (each subsystem adds its own here)
-    bool m_searchValidationRunning = false; // the search box's validation is under way (astro/)
     QString m_validatedSearchText; // the search box's text as the last validation left it (astro/)
-    void RunSearchValidation(); // one validation run of the search box, unless one is under way (astro/)
+    void RunSearchValidation(); // one validation run of the search box (astro/)
     void WriteSearchText(const QString &Text); // the program's own text in the search box: no search (astro/)
     SunInputs ReadSunInputs() const; // the astro screen's inputs of a calculation (astro/)
     bool ComputeSunData();      // a calculation without a place search; false for refused coordinates (astro/)

@@ -9,7 +9,6 @@
 #include "app/Controls.h"
 
 #include <QLineEdit>
-#include <QScopeGuard>
 
 void TMainForm::EdSearchForCityValidate(QObject *Sender, QString &Text)
 {
@@ -75,16 +74,10 @@ void TMainForm::RaiseSearchValidation()
 
 void TMainForm::RunSearchValidation()
 {
-    if (m_searchValidationRunning)
-        return;
-    m_searchValidationRunning = true;
-    const auto finished = qScopeGuard([this] {
-        m_searchValidationRunning = false;
-        m_validatedSearchText = EdSearchForCity->text();
-    });
+    // The search answers later, so it cannot run into a validation of its own.
     QString text = EdSearchForCity->text();
     EdSearchForCityValidate(EdSearchForCity, text);
-    SetSearchText(text);
+    m_validatedSearchText = EdSearchForCity->text();
 }
 
 void TMainForm::SetSearchText(const QString &Text)
