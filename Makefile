@@ -9,7 +9,7 @@ PREFIX     ?= /usr/local
 
 PACKAGES := cmake g++ make pkg-config ca-certificates openssl tzdata \
 	qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-positioning-dev libqt6positioning6-plugins \
-	libgl1-mesa-dev libcurl4-openssl-dev libcanberra-dev fonts-dejavu-core fonts-dejavu-extra \
+	libgl1-mesa-dev libcanberra-dev fonts-dejavu-core fonts-dejavu-extra \
 	xvfb xauth x11-utils \
 	sound-theme-freedesktop libcanberra-pulse \
 	desktop-file-utils appstream dpkg-dev file xdotool

@@ -9,6 +9,8 @@
 #include "app/IntervalTimer.h"
 #include "app/Tag.h"
 #include "astro/ClockText.h"
+#include "astro/PlaceRequestsAfterFirstFrame.h"
+#include "astro/SunQuery.h"
 #include "tapas/IniFile.h"
 #include "tapas/InlineEditorKeys.h"
 #include "tapas/TapasItemObj.h"
@@ -29,6 +31,7 @@ TMainForm::TMainForm(const QString &dataFolder, QWidget *parent)
     SetUpKeyboardAndScreenReaderAccess(*this);
     new BackKeyFilter(this);
     new InlineEditorKeys(this);
+    new PlaceRequestsAfterFirstFrame(this, SunQuery1);
     RunGuarded([this] { FormCreate(); });
 }
 
@@ -72,6 +75,8 @@ void TMainForm::FormCreate()
 
 void TMainForm::FormDestroy()
 {
+    // A place request still under way ends with the window, its connection closed.
+    SunQuery1->CancelPlaceRequest();
     // Closing the window ends a counted session as leaving its screen does. No
     // message can be shown any more, so a refused write is lost with the window.
     if (Ini && m_practice.onSessionScreen) {

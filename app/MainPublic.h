@@ -48,8 +48,12 @@ class NextPhoto;
 class PhotoImage;
 class PictureBox;
 class PracticeJournal;
+struct PlaceAnswer;
 struct Practice;
 class RoundRect;
+class SunQuery;
+struct SunInputs;
+struct SunResult;
 class TextLabel;
 class TTapasItemObj;
 
@@ -75,7 +79,7 @@ public:
 
     // ---- Shared state
     std::unique_ptr<IniFile> Ini;
-    std::unique_ptr<TSunPos> LSunPos;
+    std::shared_ptr<const TSunPos> LSunPos; // the latest of SunQuery1's results
     QListWidgetItem *ActiveLBItem = nullptr;
     std::vector<std::unique_ptr<TTapasItemObj>> TapasItems; // records of the programme lists
 
@@ -91,6 +95,7 @@ public:
     IntervalTimer *ChangeBkPicTimer = nullptr;
     IntervalTimer *ChangeSunriseLabelWithText = nullptr;
     LocationSensor *LocationSensor1 = nullptr;
+    SunQuery *SunQuery1 = nullptr; // the sun data and the place requests (astro/)
     ImageList *ImageList1 = nullptr;
     ImageList *ImgListAsanas = nullptr;
     QWidget *Chart1 = nullptr;
@@ -216,6 +221,7 @@ public:
     QWidget *Layout11 = nullptr;
     QLineEdit *EdSearchForCity = nullptr;
     QToolButton *ClearEditButton1 = nullptr;
+    TextLabel *TxtSearchBusy = nullptr; // beside the search box while a place request is pending
     QWidget *Layout8 = nullptr;
     QComboBox *cbTimeZone = nullptr;
     QWidget *Layout6 = nullptr;
@@ -293,9 +299,14 @@ public:
     void SpeedButton9Click(QObject *Sender);
     // The search box's validation, raised as the framework raises it: on Enter or
     // focus loss after a change, and when the program sets a different text
-    // outside a running validation (SetSearchText).
+    // (SetSearchText; its own answers use WriteSearchText, which searches nothing).
     void RaiseSearchValidation();
     void SetSearchText(const QString &Text);
+    // What SunQuery1 says, shown: a new result with its report, a place
+    // request's answer, a request pending.
+    void ShowSunResult(const SunResult &Result);
+    void ShowPlaceAnswer(const PlaceAnswer &Answer);
+    void ShowPlaceSearchBusy(bool Pending);
 
     // ---- Session screen (session/)
     void ListBox1Change(QObject *Sender);
@@ -377,16 +388,17 @@ private:
     QStringList m_openErrorTexts;
 
     // ---- Subsystem state beyond the controls (each subsystem adds its own here)
-    bool m_searchValidationRunning = false; // the search box's validation is under way (astro/)
     QString m_validatedSearchText; // the search box's text as the last validation left it (astro/)
-    void RunSearchValidation(); // one validation run of the search box, unless one is under way (astro/)
-    void ClearSearchText();     // empties the search box without starting a search (astro/)
     // astro/: the summer time in force and the place kept across starts.
     SummerTimeChoice m_summerTime;
     PlaceMemory m_placeMemory;
     void RestoreRememberedPlace(); // start-up: the remembered place into the astro inputs
     int SummerTimeInForce(double latitude, double longitude); // for one calculation, shown in sbSummerTime
     void RememberCalculatedPlace(double longitude, double latitude); // after a report: user.data follows
+    void RunSearchValidation(); // one validation run of the search box (astro/)
+    void WriteSearchText(const QString &Text); // the program's own text in the search box: no search (astro/)
+    SunInputs ReadSunInputs() const; // the astro screen's inputs of a calculation (astro/)
+    bool ComputeSunData();      // a calculation without a place search; false for refused coordinates (astro/)
     // Keeps the planned-value editor docked in its exercise item (tapas/).
     InlineEditorDock *m_editorDock = nullptr;
     InlineEditorDock &EditorDock(); // made on first use, once the controls exist

@@ -6,6 +6,7 @@
 #include "app/MainPublic.h"
 #include "app/WindowPictures.h"
 #include "astro/LocationSensor.h"
+#include "astro/SunQuery.h"
 
 #include <QDateEdit>
 #include <QPalette>
@@ -205,6 +206,7 @@ void buildFrame(TMainForm &form)
     create(form.ChangeBkPicTimer, "ChangeBkPicTimer", 20000, false, window);
     create(form.ChangeSunriseLabelWithText, "ChangeSunriseLabelWithText", 5000, true, window);
     create(form.LocationSensor1, "LocationSensor1", window);
+    create(form.SunQuery1, "SunQuery1", window);
 
     create(form.ImageList1, "ImageList1", window);
     fillIconList(*form.ImageList1);

@@ -218,7 +218,13 @@ void buildExtraInputs(TMainForm &form, QWidget *parent, QVBoxLayout *column)
 
     auto *searchRow = row(form.Layout11, "Layout11", extra, 40);
     buildSearchBox(form, searchRow);
-    hbox(searchRow)->addWidget(form.EdSearchForCity);
+    auto *searchLayout = hbox(searchRow);
+    searchLayout->addWidget(form.EdSearchForCity);
+    auto *busy = create(form.TxtSearchBusy, "TxtSearchBusy", QStringLiteral("Se caută…"), searchRow);
+    setTextColor(busy, 0xFFFF3F55);
+    setFontSize(busy, 14);
+    busy->hide();
+    searchLayout->addWidget(busy);
     inputs->addWidget(searchRow);
 
     auto *zoneRow = row(form.Layout8, "Layout8", extra, 40);

@@ -1,6 +1,7 @@
 #include "app/Controls.h"
 #include "app/IntervalTimer.h"
 #include "app/MainPublic.h"
+#include "astro/SunQuery.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -157,6 +158,12 @@ void TMainForm::BindEvents()
         });
     });
     clicks(Button5, &TMainForm::Button5Click);
+    connect(SunQuery1, &SunQuery::ResultChanged, this,
+            [this](const SunResult &result) { RunGuarded([&] { ShowSunResult(result); }); });
+    connect(SunQuery1, &SunQuery::PlaceAnswered, this,
+            [this](const PlaceAnswer &answer) { RunGuarded([&] { ShowPlaceAnswer(answer); }); });
+    connect(SunQuery1, &SunQuery::PlaceRequestPendingChanged, this,
+            [this](bool pending) { RunGuarded([&] { ShowPlaceSearchBusy(pending); }); });
     bind(this, ChangeSunriseLabelWithText, &QTimer::timeout, &TMainForm::ChangeSunriseLabelWithTextTimer);
     bind(this, LocationSensor1, &LocationSensor::Unavailable, &TMainForm::LocationSensor1Unavailable);
     connect(LocationSensor1, &LocationSensor::LocationChanged, this,

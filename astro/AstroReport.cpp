@@ -19,7 +19,6 @@ void TMainForm::ShowSunPosReport(double Longitude, double Latitude, double Momen
     lbGeoLocation->setText(GeoLocationText(EdSearchForCity->text(), Longitude, Latitude));
     lbSunRaiseTime->setText(ClockText(r.sunrise));
     lbBrahmaMuhurta->setText(BrahmaMuhurtaText(r));
-    RememberCalculatedPlace(Longitude, Latitude);
 }
 
 void TMainForm::ChangeSunriseLabelWithTextTimer(QObject *)

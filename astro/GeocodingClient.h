@@ -38,12 +38,7 @@ QByteArray EncodeUrl(const QString &url);
 // A geocoding answer is a few kilobytes: anything larger is refused.
 constexpr qsizetype MaxAnswerBytes = 1024 * 1024;
 
-// Blocking HTTPS GET with the service's User-Agent and no other header of our
-// own; certificates always verified, no proxy, no redirect followed, the HTTP
-// status ignored. The whole request lasts at most the connection and response
-// time-outs together. Throws AppError on any failure (no connection, TLS,
-// time-out, a body larger than MaxAnswerBytes).
-QByteArray HttpsGet(const QByteArray &encodedUrl, const GeocodingEndpoint &endpoint);
+// The request itself: astro/GeocodingRequest.h.
 
 struct GeocodeAnswer
 {

@@ -21,13 +21,17 @@ std::optional<RememberedPlace> PlaceMemory::Start(const IniFile &ini)
 bool PlaceMemory::Calculated(IniFile &ini, RememberedPlace place)
 {
     if (!m_last) {
-        m_last = place;
-        return false;
+        // Without a remembered place the window's own starting place, named or
+        // not, is nothing worth writing: a new user's folder stays as it was.
+        const RememberedPlace start = RememberedPlace::Defaults();
+        if (samePosition(place, start) && place.timeZone == start.timeZone && !place.summerTimeByHand)
+            return false;
+    } else {
+        if (place.place.isEmpty() && samePosition(place, *m_last))
+            place.place = m_last->place;
+        if (place == *m_last)
+            return false;
     }
-    if (place.place.isEmpty() && samePosition(place, *m_last))
-        place.place = m_last->place;
-    if (place == *m_last)
-        return false;
     // Remembered only once written: a refused write is tried again next time.
     place.Save(ini);
     m_last = place;

@@ -14,10 +14,10 @@ public:
     // The place to start at: the file's, or nothing when it has none.
     std::optional<RememberedPlace> Start(const IniFile &ini);
 
-    // After a calculation. Without a remembered place the first calculation
-    // (the start-up one) only becomes the one to compare with, so a new user's
-    // folder stays empty. A place whose name could not be found keeps the name
-    // it had, as long as it is the same place. True when the file was written.
+    // After a calculation and its place answer. Without a remembered place the
+    // window's starting place is not written, so a new user's folder stays
+    // empty. A place whose name could not be found keeps the name it had, as
+    // long as it is the same place. True when the file was written.
     bool Calculated(IniFile &ini, RememberedPlace place);
 
 private:

@@ -1,77 +1,70 @@
 #include "app/MainPublic.h"
 
-#include "app/Tag.h"
+#include "astro/Clock.h"
 #include "astro/CoordinateEdits.h"
-#include "astro/GeocodingClient.h"
+#include "astro/SunQuery.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
+#include "app/Controls.h"
+
 #include <QLineEdit>
-#include <QScopeGuard>
-
-namespace {
-
-const QString serviceUnavailable = QStringLiteral("Serviciu indisponibil!");
-
-} // namespace
 
 void TMainForm::EdSearchForCityValidate(QObject *Sender, QString &Text)
 {
     QGuiApplication::inputMethod()->hide();
-    // The program is writing the search text, or recomputing after a search:
-    // the run that raised the guard lowers it when it ends, so that one search
-    // makes one request.
-    if (Tag(EdSearchForCity) != 0)
-        return;
-
-    const GeocodingEndpoint &endpoint = CurrentGeocodingEndpoint();
-    QByteArray url;
+    // The answer comes later (ShowPlaceAnswer); Text is the box's text after an
+    // answer with nothing to take.
     if (Sender) {
-        url = ForwardSearchUrl(endpoint, EdSearchForCity->text());
-    } else {
-        double latitude = 0;
-        double longitude = 0;
-        if (ReadCoordinate(EdLatitude, latitude) && ReadCoordinate(EdLongitude, longitude))
-            url = ReverseSearchUrl(endpoint, latitude, longitude);
-        else
-            Text = QStringLiteral("Coordonate invalide! Corectați vă rog!");
+        SunQuery1->LookUpPlace(EdSearchForCity->text(), Text);
+        return;
     }
-
-    if (!url.isEmpty()) {
-        try {
-            const GeocodeAnswer answer = ReadGeocodeAnswer(HttpsGet(url, endpoint));
-            if (answer.kind == GeocodeAnswer::NoResults) {
-                Text = serviceUnavailable;
-            } else if (answer.kind == GeocodeAnswer::Found) {
-                Text = answer.address;
-                WriteCoordinate(EdLatitude, answer.latitude);
-                WriteCoordinate(EdLongitude, answer.longitude);
-            }
-        } catch (const std::exception &) {
-            Text = serviceUnavailable;
-        }
+    double latitude = 0;
+    double longitude = 0;
+    if (ReadCoordinate(EdLatitude, latitude) && ReadCoordinate(EdLongitude, longitude)) {
+        SunQuery1->NamePlace(latitude, longitude, Text);
+        return;
     }
+    // No request: an older one would answer for other coordinates.
+    SunQuery1->CancelPlaceRequest();
+    Text = QStringLiteral("Coordonate invalide! Corectați vă rog!");
+    WriteSearchText(Text);
+}
 
-    SetTag(EdSearchForCity, 1);
-    // Also when the recomputation fails: a guard left raised would silence
-    // every later search.
-    const auto lowerGuard = qScopeGuard([this] { SetTag(EdSearchForCity, 0); });
-    SetSearchText(Text);
-    if (Sender)
-        BtnCalcToGeoPosClick(nullptr);
+void TMainForm::ShowPlaceAnswer(const PlaceAnswer &Answer)
+{
+    if (Answer.found) {
+        WriteCoordinate(EdLatitude, Answer.latitude);
+        WriteCoordinate(EdLongitude, Answer.longitude);
+    }
+    WriteSearchText(Answer.text);
+    const SunResult &latest = SunQuery1->Latest();
+    if (Answer.lookedUp) {
+        // The sun data at the place found, or at the coordinates the edits
+        // still hold; no further search.
+        if (!ComputeSunData())
+            return;
+    } else if (latest.sun) {
+        // The place named stands in the location label of the calculation it names.
+        ShowSunPosReport(latest.place.longitude, latest.place.latitude, CurrentDateTime(), latest.vector);
+    }
+    // Every calculation ends with its place answer: only now is the place
+    // complete, name included, and worth keeping for the next start.
+    if (latest.sun)
+        RememberCalculatedPlace(latest.place.longitude, latest.place.latitude);
 }
 
 void TMainForm::ClearEditButton1Click(QObject *)
 {
-    ClearSearchText();
+    WriteSearchText(QString());
 }
 
-void TMainForm::ClearSearchText()
+void TMainForm::WriteSearchText(const QString &Text)
 {
-    // The old place name goes without a search being started.
-    SetTag(EdSearchForCity, 1);
-    SetSearchText(QString());
-    SetTag(EdSearchForCity, 0);
+    // The program's own text has had its validation: Enter or leaving the box
+    // starts a search only after the user changes it.
+    EdSearchForCity->setText(Text);
+    m_validatedSearchText = Text;
 }
 
 void TMainForm::RaiseSearchValidation()
@@ -85,16 +78,10 @@ void TMainForm::RaiseSearchValidation()
 
 void TMainForm::RunSearchValidation()
 {
-    if (m_searchValidationRunning)
-        return;
-    m_searchValidationRunning = true;
-    const auto finished = qScopeGuard([this] {
-        m_searchValidationRunning = false;
-        m_validatedSearchText = EdSearchForCity->text();
-    });
+    // The search answers later, so it cannot run into a validation of its own.
     QString text = EdSearchForCity->text();
     EdSearchForCityValidate(EdSearchForCity, text);
-    SetSearchText(text);
+    m_validatedSearchText = EdSearchForCity->text();
 }
 
 void TMainForm::SetSearchText(const QString &Text)
@@ -103,4 +90,11 @@ void TMainForm::SetSearchText(const QString &Text)
         return;
     EdSearchForCity->setText(Text);
     RunSearchValidation();
+}
+
+void TMainForm::ShowPlaceSearchBusy(bool Pending)
+{
+    TxtSearchBusy->setVisible(Pending);
+    // Told to a screen reader as the box's description changes.
+    EdSearchForCity->setAccessibleDescription(Pending ? QStringLiteral("Căutare în curs…") : QString());
 }

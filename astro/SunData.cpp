@@ -1,9 +1,9 @@
 #include "app/MainPublic.h"
 
-#include "app/DateTimeValue.h"
 #include "app/Tag.h"
 #include "astro/Clock.h"
 #include "astro/CoordinateEdits.h"
+#include "astro/SunQuery.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -11,50 +11,42 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-namespace {
-
-void showInvalidCoordinate(TMainForm *form, const QString &message)
+SunInputs TMainForm::ReadSunInputs() const
 {
-    form->ShowMessageDialog(message, mtError, buttonBit(mbOK), mbOK, 0, nullptr);
+    return SunInputs{EdLongitude->text(), EdLatitude->text(), cbTimeZone->currentText(), sbSummerTime->value(),
+                     DEDate->date()};
 }
 
-} // namespace
-
-void TMainForm::CalculateSunData(bool UseCoordinates)
+bool TMainForm::ComputeSunData()
 {
-    double longitude = 0;
-    double latitude = 0;
-    if (!ReadCoordinate(EdLongitude, longitude)) {
-        showInvalidCoordinate(this, QStringLiteral("Longitudine invalidă. Se așteaptă 3 valori separate prin spațiu "
-                                                   "(grade/minute/secunde)"));
-        return;
-    }
-    if (!ReadCoordinate(EdLatitude, latitude)) {
-        showInvalidCoordinate(this, QStringLiteral("Latitundine invalidă. Se așteaptă 3 valori separate prin spațiu "
-                                                   "(grade/minute/secunde)"));
-        return;
+    SunInputs inputs = ReadSunInputs();
+    QString refusal;
+    const std::optional<SunPlace> place = SunQuery::ReadPlace(inputs, refusal);
+    if (!place) {
+        ShowMessageDialog(refusal, mtError, buttonBit(mbOK), mbOK, 0, nullptr);
+        return false;
     }
     SetTag(EdLatitude, 0);
     SetTag(EdLongitude, 0);
+    inputs.summerTime = SummerTimeInForce(place->latitude, place->longitude);
+    // The report follows from the new result (ShowSunResult).
+    SunQuery1->Calculate(*place, inputs);
+    return true;
+}
 
-    const double hrTime = CurrentDateTime();
-    const double timeZone = TimeZoneFromText(cbTimeZone->currentText());
-    const int daylightSavings = SummerTimeInForce(latitude, longitude);
-    const double date = DateTimeValue::fromDate(DEDate->date());
-    T3DVector sunPos;
-    // A failing calculation throws before the previous result is let go.
-    LSunPos = std::make_unique<TSunPos>(longitude, latitude, hrTime, timeZone, daylightSavings, date, sunPos);
-    const TSunPos *const calculated = LSunPos.get();
-
+void TMainForm::CalculateSunData(bool UseCoordinates)
+{
+    if (!ComputeSunData())
+        return;
+    // The place search answers later; its answer completes the report.
     QString placeText;
     EdSearchForCityValidate(UseCoordinates ? nullptr : this, placeText);
+}
 
-    // A forward search recomputes at the place it found and has shown that
-    // report already; it stands. The search box's guard allows one such nested
-    // calculation, whose result is made while ours still lives, so the
-    // addresses cannot coincide.
-    if (LSunPos.get() == calculated)
-        ShowSunPosReport(longitude, latitude, CurrentDateTime(), sunPos);
+void TMainForm::ShowSunResult(const SunResult &result)
+{
+    LSunPos = result.sun;
+    ShowSunPosReport(result.place.longitude, result.place.latitude, CurrentDateTime(), result.vector);
 }
 
 void TMainForm::BtnCalcToGeoPosClick(QObject *)
@@ -69,7 +61,8 @@ void TMainForm::BtnCalcToCurrentGeoPosClick(QObject *)
     // The calculation follows from the fresh report the restart brings.
     LocationSensor1->SetActive(false);
     LocationSensor1->SetActive(true);
-    ClearSearchText();
+    // The old place name goes without a search being started.
+    WriteSearchText(QString());
 }
 
 void TMainForm::LocationSensor1LocationChanged(QObject *, const TLocationCoord2D &,

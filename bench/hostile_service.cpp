@@ -1,9 +1,9 @@
 // The window against a hostile geocoding service on 127.0.0.1: one that
 // trickles its answer one byte every half second, and one that sends 300 MB.
 // Each child process builds the window as the program does, with the service's
-// real limits (60 s to connect, 60 s for the answer); the start-up place-name
-// request decides when the window first paints. Printed: the time to the first
-// painted window, the peak memory, and what the search box says.
+// real limits (60 s to connect, 60 s for the answer). Printed: the time to the
+// first painted window, the time until the start-up place-name request has
+// ended, the peak memory by then, and what the search box says.
 
 #include "../tests/astro/HttpsTestServer.h"
 #include "../tests/astro/TestCertificates.h"
@@ -14,6 +14,7 @@
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
 #include "astro/GeocodingClient.h"
+#include "astro/SunQuery.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -39,6 +40,11 @@ int runChild(int argc, char *argv[])
     app.installEventFilter(&firstPaint);
     window.show();
     const int status = app.exec();
+    QElapsedTimer waiting;
+    waiting.start();
+    while (window.SunQuery1->PlaceRequestPending() && waiting.elapsed() < 200000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    std::printf("ended %.2f\n", PeakMemoryMiB());
     std::printf("box %s\n", qPrintable(window.EdSearchForCity->text()));
     return status;
 }
@@ -67,15 +73,19 @@ bool measure(const char *name, const std::function<void(HttpsTestServer &)> &pre
         return false;
     }
     const double seconds = double(clock.elapsed()) / 1000;
-    child.waitForFinished(30000);
+    child.waitForFinished(230000);
+    const double endedSeconds = double(clock.elapsed()) / 1000;
     const QList<QByteArray> shown = child.readLine().trimmed().split(' ');
+    const QList<QByteArray> ended = child.readLine().trimmed().split(' ');
     const QByteArray box = child.readLine().trimmed();
-    if (shown.size() < 2 || shown[0] != "shown" || !box.startsWith("box ")) {
+    if (shown.size() < 2 || shown[0] != "shown" || ended.size() != 2 || ended[0] != "ended" || !box.startsWith("box ")) {
         std::fprintf(stderr, "unexpected report: %s\n", child.readAllStandardError().constData());
         return false;
     }
-    std::printf("%-34s window after %6.1f s, peak memory %6.1f MiB, server sent %7.1f MiB, search box \"%s\"\n", name,
-                seconds, shown[1].toDouble(), double(server.bytesSent()) / (1024 * 1024), box.mid(4).constData());
+    std::printf("%-34s window after %6.1f s, request ended after %6.1f s, peak memory %6.1f MiB, server sent %7.1f MiB, "
+                "search box \"%s\"\n",
+                name, seconds, endedSeconds, ended[1].toDouble(), double(server.bytesSent()) / (1024 * 1024),
+                box.mid(4).constData());
     return true;
 }
 

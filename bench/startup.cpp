@@ -6,13 +6,14 @@
 // painted, with its own processor time, which other programs sharing the cores
 // move far less than wall time. Without network (the machines this runs on have
 // none) start-up must still end with the search box saying so and a complete
-// report.
+// report, which may come after the first frame.
 
 #include "BenchSupport.h"
 #include "FirstPaint.h"
 
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
+#include "astro/SunQuery.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,6 +40,11 @@ int runChild(int argc, char *argv[], const QString &dataFolder)
     app.installEventFilter(&firstPaint);
     window.show();
     const int status = app.exec();
+    // The place name comes after the first frame; the service cannot be reached.
+    QElapsedTimer waiting;
+    waiting.start();
+    while (window.SunQuery1->PlaceRequestPending() && waiting.elapsed() < 200000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     if (window.EdSearchForCity->text() != QLatin1String("Serviciu indisponibil!")
         || window.Memo1->toPlainText().split(QLatin1Char('\n')).size() != 11) {
         std::fprintf(stderr, "start-up without network did not give the search box's message and a full report\n");

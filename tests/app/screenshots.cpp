@@ -4,6 +4,7 @@
 #include "app/Controls.h"
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
+#include "astro/SunQuery.h"
 #include "tapas/ProgrammeCalendar.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -189,6 +191,9 @@ int main(int argc, char *argv[])
     form.Cronometer->show();
     ok = save(form, folder, QStringLiteral("session-countdown")) && ok;
 
+    // The start-up place name has come, or the service has been found away.
+    if (!QTest::qWaitFor([&form] { return !form.SunQuery1->PlaceRequestPending(); }, 130000))
+        std::fprintf(stderr, "the start-up place request did not end\n");
     form.TabControl1->setCurrentWidget(form.AstroTab);
     ok = save(form, folder, QStringLiteral("astro-screen")) && ok;
     click(form.SpeedButton9, form.SpeedButton9->rect().center());
@@ -201,6 +206,15 @@ int main(int argc, char *argv[])
     form.Memo1->find(QStringLiteral("Declination:"), QTextDocument::FindBackward);
     form.Memo1->ensureCursorVisible();
     ok = save(form, folder, QStringLiteral("astro-report-december")) && ok;
+    // A place search under way: held back, so that it stays under way.
+    form.SunQuery1->HoldPlaceRequests(true);
+    click(form.EdSearchForCity, form.EdSearchForCity->rect().center());
+    QTest::keyClick(form.EdSearchForCity, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form.EdSearchForCity, QStringLiteral("Sibiu"));
+    QTest::keyClick(form.EdSearchForCity, Qt::Key_Return);
+    ok = save(form, folder, QStringLiteral("astro-searching")) && ok;
+    form.SunQuery1->CancelPlaceRequest();
+    form.SunQuery1->HoldPlaceRequests(false);
     form.TabControl1->setCurrentWidget(form.HelpTab);
     ok = save(form, folder, QStringLiteral("help-screen")) && ok;
     form.TabControl1->setCurrentWidget(form.StartScreenTab);

@@ -144,7 +144,7 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Sibiu"));
         press(Qt::Key_Return);
         // The service is away; the box says so and keeps the focus.
-        QCOMPARE(m_window->EdSearchForCity->text(), QStringLiteral("Serviciu indisponibil!"));
+        QTRY_COMPARE(m_window->EdSearchForCity->text(), QStringLiteral("Serviciu indisponibil!"));
         QCOMPARE(QApplication::focusWidget(), m_window->EdSearchForCity);
         press(Qt::Key_Back);
         QCOMPARE(page(), m_window->StartScreenTab);

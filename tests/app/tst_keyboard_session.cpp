@@ -135,7 +135,7 @@ private slots:
         answer(found(QStringLiteral("Paris, France"), 48.856614, 2.3522219));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Paris"));
         press(Qt::Key_Return);
-        QCOMPARE(window->EdSearchForCity->text(), QStringLiteral("Paris, France"));
+        QTRY_COMPARE(window->EdSearchForCity->text(), QStringLiteral("Paris, France"));
         QCOMPARE(window->EdLatitude->text(), QStringLiteral(" 48 51 23.81"));
 
         // And back, from inside the search box.

@@ -5,12 +5,14 @@
 #include "app/RegionalSettings.h"
 #include "astro/Clock.h"
 #include "astro/GeocodingClient.h"
+#include "astro/SunQuery.h"
 #include "solar/SolarPosition.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QTest>
 
 namespace AstroTesting {
 
@@ -93,7 +95,7 @@ bool ServedWindow::startServedWindow()
     useService(*server, certificates);
     dataFolder = std::make_unique<QTemporaryDir>();
     window = std::make_unique<TMainForm>(dataFolder->path());
-    return true;
+    return placeAnswered();
 }
 
 void ServedWindow::stopServedWindow()
@@ -101,6 +103,11 @@ void ServedWindow::stopServedWindow()
     window.reset();
     server.reset();
     dataFolder.reset();
+}
+
+bool ServedWindow::placeAnswered(int timeoutMs) const
+{
+    return QTest::qWaitFor([this] { return !window->SunQuery1->PlaceRequestPending(); }, timeoutMs);
 }
 
 void ServedWindow::answer(const QByteArray &body)

@@ -55,6 +55,9 @@ protected:
     bool startServedWindow();
     void stopServedWindow();
     void answer(const QByteArray &body);
+    // Runs the event loop until the window's place request, if any, has been
+    // answered and its answer shown; false after the time-out.
+    bool placeAnswered(int timeoutMs = 30000) const;
 
     TestCertificates certificates;
     std::unique_ptr<HttpsTestServer> server;

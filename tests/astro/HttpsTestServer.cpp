@@ -75,6 +75,22 @@ void HttpsTestServer::setStreamedResponse(qint64 bodyBytes, bool chunked)
     streamedChunked = chunked;
 }
 
+void HttpsTestServer::addResponseFor(const QByteArray &targetPart, const QByteArray &response)
+{
+    const QMutexLocker lock(&mutex);
+    responsesFor.append({targetPart, response});
+}
+
+void HttpsTestServer::setAnswerDelay(int milliseconds)
+{
+    answerDelay = milliseconds;
+}
+
+int HttpsTestServer::abandonedRequests() const
+{
+    return abandoned;
+}
+
 qint64 HttpsTestServer::bytesSent() const
 {
     return sent;
@@ -148,8 +164,22 @@ void HttpsTestServer::serve(qintptr socketDescriptor)
         const QMutexLocker lock(&mutex);
         heads.append(received.left(headEnd + 2));
         reply = canned;
+        for (const auto &[part, response] : std::as_const(responsesFor)) {
+            if (received.left(headEnd).contains(part)) {
+                reply = response;
+                break;
+            }
+        }
         streamedBytes = streamedBodyBytes;
         chunked = streamedChunked;
+    }
+
+    const QDeadlineTimer delay(answerDelay.load());
+    while (!delay.hasExpired() && !stopping && socket.state() == QAbstractSocket::ConnectedState)
+        socket.waitForReadyRead(PollMilliseconds);
+    if (socket.state() != QAbstractSocket::ConnectedState) {
+        ++abandoned;
+        return;
     }
 
     if (behaviour == Behaviour::Silent) {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMutex>
+#include <QPair>
 #include <QSemaphore>
 #include <QThread>
 
@@ -31,6 +32,14 @@ public:
     QString baseUrl() const;
 
     void setResponse(const QByteArray &response);
+    // The response for requests whose head contains targetPart, instead of the
+    // one set above; the first part found counts.
+    void addResponseFor(const QByteArray &targetPart, const QByteArray &response);
+    // Waits that long after a request before answering it (a slow service);
+    // a client that goes meanwhile is counted as having abandoned it.
+    void setAnswerDelay(int milliseconds);
+    // Requests whose connection the client closed before the answer was sent.
+    int abandonedRequests() const;
     // An answer of that many bytes of JSON blanks, made as it is sent rather
     // than held: with its length announced, or in chunks without it.
     void setStreamedResponse(qint64 bodyBytes, bool chunked);
@@ -64,4 +73,7 @@ private:
     bool streamedChunked = false;
     std::atomic<qint64> sent{0};
     QList<QByteArray> heads;
+    QList<QPair<QByteArray, QByteArray>> responsesFor;
+    std::atomic<int> answerDelay{0};
+    std::atomic<int> abandoned{0};
 };

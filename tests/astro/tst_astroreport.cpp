@@ -52,7 +52,7 @@ void TestAstroReport::init()
     useLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     dataFolder = std::make_unique<QTemporaryDir>();
     window = std::make_unique<TMainForm>(dataFolder->path());
-    QCOMPARE(window->EdSearchForCity->text(), "Serviciu indisponibil!");
+    QTRY_COMPARE(window->EdSearchForCity->text(), "Serviciu indisponibil!");
 }
 
 void TestAstroReport::cleanup()

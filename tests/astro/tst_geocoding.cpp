@@ -1,5 +1,6 @@
 #include "HttpsTestServer.h"
 #include "TestCertificates.h"
+#include "GeocodingFetch.h"
 
 #include "app/AppError.h"
 #include "astro/GeocodingClient.h"
@@ -141,7 +142,7 @@ void TestGeocoding::forwardSearchRequest()
     QFETCH(QByteArray, query);
 
     const GeocodingEndpoint &endpoint = CurrentGeocodingEndpoint();
-    HttpsGet(ForwardSearchUrl(endpoint, placeText), endpoint);
+    FetchGeocoding(ForwardSearchUrl(endpoint, placeText), endpoint);
 
     const QList<QByteArray> heads = server->requestHeads();
     QCOMPARE(heads.size(), 1);
@@ -176,7 +177,7 @@ void TestGeocoding::reverseSearchRequest()
 
     QLocale::setDefault(QLocale(locale));
     const GeocodingEndpoint &endpoint = CurrentGeocodingEndpoint();
-    HttpsGet(ReverseSearchUrl(endpoint, latitude, longitude), endpoint);
+    FetchGeocoding(ReverseSearchUrl(endpoint, latitude, longitude), endpoint);
 
     const QList<QByteArray> heads = server->requestHeads();
     QCOMPARE(heads.size(), 1);
@@ -186,19 +187,26 @@ void TestGeocoding::reverseSearchRequest()
 void TestGeocoding::requestCarriesOnlyTheServiceHeaders()
 {
     const GeocodingEndpoint &endpoint = CurrentGeocodingEndpoint();
-    HttpsGet(ForwardSearchUrl(endpoint, "paris"), endpoint);
+    FetchGeocoding(ForwardSearchUrl(endpoint, "paris"), endpoint);
 
     const QList<QByteArray> heads = server->requestHeads();
     QCOMPARE(heads.size(), 1);
-    // Host and Accept are the HTTP client's own; nothing else may go out.
-    const QList<QByteArray> expected = {
-        "GET " + SearchPath + "language=ro&address=paris&key=" + TestKey.toLatin1() + " HTTP/1.1",
-        "Host: 127.0.0.1:" + QByteArray::number(server->port()),
-        "User-Agent: qmBridge RESTClient",
-        "Accept: */*",
-        "",
-    };
-    QCOMPARE(heads.first(), expected.join("\r\n"));
+    // Host, Connection and the Accept- headers are the HTTP client's own;
+    // nothing else may go out (no cookie, no proxy or authorisation header).
+    const QList<QByteArray> lines = heads.first().split('\n');
+    QCOMPARE(lines.value(0), "GET " + SearchPath + "language=ro&address=paris&key=" + TestKey.toLatin1() + " HTTP/1.1\r");
+    QStringList names;
+    for (const QByteArray &line : lines.mid(1)) {
+        if (line.trimmed().isEmpty())
+            continue;
+        names << QString::fromLatin1(line.left(line.indexOf(':')));
+        if (names.last() == QLatin1String("User-Agent"))
+            QCOMPARE(line, "User-Agent: qmBridge RESTClient\r");
+        if (names.last() == QLatin1String("Host"))
+            QCOMPARE(line, "Host: 127.0.0.1:" + QByteArray::number(server->port()) + '\r');
+    }
+    names.sort();
+    QCOMPARE(names, QStringList({"Accept-Encoding", "Accept-Language", "Connection", "Host", "User-Agent"}));
 }
 
 void TestGeocoding::answerFromTheService_data()
@@ -233,7 +241,7 @@ void TestGeocoding::answerFromTheService()
 
     server->setResponse(HttpsTestServer::response(body));
     const GeocodingEndpoint &endpoint = CurrentGeocodingEndpoint();
-    const GeocodeAnswer answer = ReadGeocodeAnswer(HttpsGet(ForwardSearchUrl(endpoint, "x"), endpoint));
+    const GeocodeAnswer answer = ReadGeocodeAnswer(FetchGeocoding(ForwardSearchUrl(endpoint, "x"), endpoint));
 
     QCOMPARE(answer.kind, GeocodeAnswer::Found);
     QCOMPARE(answer.address, address);
@@ -262,7 +270,7 @@ void TestGeocoding::bodyReturnedWhateverTheStatus()
     server->setResponse(HttpsTestServer::response(body, statusLine, extraHeaders));
     const GeocodingEndpoint &endpoint = CurrentGeocodingEndpoint();
 
-    QCOMPARE(HttpsGet(ForwardSearchUrl(endpoint, "paris"), endpoint), body);
+    QCOMPARE(FetchGeocoding(ForwardSearchUrl(endpoint, "paris"), endpoint), body);
     QCOMPARE(server->requestHeads().size(), 1);
 }
 
@@ -309,7 +317,7 @@ void TestGeocoding::failedRequestThrows()
     }
 
     const GeocodingEndpoint endpoint = endpointAt(baseUrl, 1);
-    QVERIFY_THROWS_EXCEPTION(AppError, HttpsGet(ForwardSearchUrl(endpoint, "paris"), endpoint));
+    QVERIFY_THROWS_EXCEPTION(AppError, FetchGeocoding(ForwardSearchUrl(endpoint, "paris"), endpoint));
     // A certificate refused means no request went out.
     if (failure == Failure::UntrustedCertificate || failure == Failure::OtherHostName)
         QVERIFY(failing->requestHeads().isEmpty());
@@ -352,12 +360,12 @@ void TestGeocoding::answerSizeIsCapped()
         server->setResponse(response);
     const GeocodingEndpoint &endpoint = CurrentGeocodingEndpoint();
     if (accepted) {
-        const QByteArray body = HttpsGet(ForwardSearchUrl(endpoint, "paris"), endpoint);
+        const QByteArray body = FetchGeocoding(ForwardSearchUrl(endpoint, "paris"), endpoint);
         QCOMPARE(body.size(), MaxAnswerBytes);
         QCOMPARE(ReadGeocodeAnswer(body).kind, GeocodeAnswer::NoResults);
         return;
     }
-    QVERIFY_THROWS_EXCEPTION(AppError, HttpsGet(ForwardSearchUrl(endpoint, "paris"), endpoint));
+    QVERIFY_THROWS_EXCEPTION(AppError, FetchGeocoding(ForwardSearchUrl(endpoint, "paris"), endpoint));
     // The transfer ends at the cap, not when the server is done.
     if (streamedBytes >= 0)
         QVERIFY2(server->bytesSent() < streamedBytes / 4, qPrintable(QString::number(server->bytesSent())));
@@ -378,7 +386,7 @@ void TestGeocoding::tricklingServerEndsAtTheOverallLimit()
     QElapsedTimer elapsed;
     elapsed.start();
     try {
-        HttpsGet(ForwardSearchUrl(endpoint, "paris"), endpoint);
+        FetchGeocoding(ForwardSearchUrl(endpoint, "paris"), endpoint);
         QFAIL("the trickled answer was taken whole");
     } catch (const AppError &error) {
         QVERIFY2(error.message().contains("timed out"), qPrintable(error.message()));

@@ -1,5 +1,6 @@
 #include "HttpsTestServer.h"
 #include "TestCertificates.h"
+#include "GeocodingFetch.h"
 
 #include "astro/GeocodingClient.h"
 #include "astro/GeocodingSettings.h"
@@ -76,7 +77,7 @@ void TestGeocodingSettings::environmentReachesTheRequest()
 
     // The program trusts the system's authorities; this server's is the test's own.
     endpoint.caFile = certificates.trustedCaFile();
-    HttpsGet(ForwardSearchUrl(endpoint, QStringLiteral("Sibiu")), endpoint);
+    FetchGeocoding(ForwardSearchUrl(endpoint, QStringLiteral("Sibiu")), endpoint);
 
     const QList<QByteArray> heads = server->requestHeads();
     QCOMPARE(heads.size(), 1);

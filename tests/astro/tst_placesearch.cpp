@@ -85,6 +85,7 @@ void TestPlaceSearch::typeAndPressEnter(const QString &text)
         QTest::sendKeyEvent(QTest::Release, window->EdSearchForCity, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
     QTest::keyClick(window->EdSearchForCity, Qt::Key_Return);
+    QVERIFY(placeAnswered());
 }
 
 void TestPlaceSearch::enterSearchesOnce_data()
@@ -154,6 +155,7 @@ void TestPlaceSearch::validationOnlyAfterChange()
     window->EdSearchForCity->selectAll();
     QTest::keyClicks(window->EdSearchForCity, "paris");
     QTest::mouseClick(window->EdLatitude, Qt::LeftButton);
+    QVERIFY(placeAnswered());
 
     QCOMPARE(requestTargets(*server).size(), 2);
     QCOMPARE(window->EdSearchForCity->text(), "Paris, Franța");
@@ -165,6 +167,7 @@ void TestPlaceSearch::programTextChangeSearchesOnce()
     answer(found("Paris, Franța", 48.856614, 2.3522219));
 
     window->SetSearchText("paris");
+    QVERIFY(placeAnswered());
 
     const QList<QByteArray> targets = requestTargets(*server);
     QCOMPARE(targets.size(), 2);
@@ -184,6 +187,7 @@ void TestPlaceSearch::calculationWithPlaceTextSearchesOnce()
     window->EdSearchForCity->setText("paris");
 
     window->CalculateSunData(false);
+    QVERIFY(placeAnswered());
 
     const QList<QByteArray> targets = requestTargets(*server);
     QCOMPARE(targets.size(), 2);
@@ -245,6 +249,7 @@ void TestPlaceSearch::answerWithoutResultsMember()
 
     // A calculation's own search passes an empty text: the box is emptied.
     window->CalculateSunData(true);
+    QVERIFY(placeAnswered());
     QCOMPARE(window->EdSearchForCity->text(), QString());
     QCOMPARE(requestTargets(*server).size(), 3);
 }
@@ -300,6 +305,7 @@ void TestPlaceSearch::reverseQueryNumbersIgnoreTheLocale()
     window->EdLongitude->setText("26 7 43");
     QString text;
     window->EdSearchForCityValidate(nullptr, text);
+    QVERIFY(placeAnswered());
     const QList<QByteArray> targets = requestTargets(*server);
     QCOMPARE(targets.size(), 2);
     QVERIFY2(targets[1].contains("?language=ro&latlng=-0.5,26.1286111111111&sensor=true&key="), targets[1].constData());

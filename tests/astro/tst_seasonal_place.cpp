@@ -7,6 +7,7 @@
 #include "app/IntervalTimer.h"
 #include "app/MainPublic.h"
 #include "astro/ClockText.h"
+#include "astro/SunQuery.h"
 #include "astro/ZoneSummerTime.h"
 
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QtTest>
@@ -113,32 +115,33 @@ void TestSeasonalPlace::summerTimeFollowsTheDate_data()
 {
     QTest::addColumn<QDate>("date");
     QTest::addColumn<int>("summerTime");
-    QTest::addColumn<bool>("written");
-    // Starting on today's date, the start-up calculation is the one compared with.
-    const int today = SummerTimeHours(bucharestEntry, QDate::currentDate());
-    QTest::newRow("December") << QDate(2026, 12, 21) << 0 << (today != 0);
-    QTest::newRow("July") << QDate(2026, 7, 21) << 1 << (today != 1);
+    QTest::newRow("December") << QDate(2026, 12, 21) << 0;
+    QTest::newRow("July") << QDate(2026, 7, 21) << 1;
 }
 
 void TestSeasonalPlace::summerTimeFollowsTheDate()
 {
     QFETCH(QDate, date);
     QFETCH(int, summerTime);
-    QFETCH(bool, written);
     WindowDriver window;
     QCOMPARE(window->cbTimeZone->currentText(), bucharestEntry);
     QCOMPARE(window->sbSummerTime->value(), SummerTimeHours(bucharestEntry, QDate::currentDate()));
+    QTRY_VERIFY(!window->SunQuery1->PlaceRequestPending());
     const int before = requests();
+    QSignalSpy calculations(window->SunQuery1, &SunQuery::ResultChanged);
 
     window->DEDate->setDate(date);
 
     QCOMPARE(window->sbSummerTime->value(), summerTime);
     // The date's own calculation, and no second one for the box's new value.
+    QCOMPARE(calculations.count(), 1);
+    QTRY_VERIFY(!window->SunQuery1->PlaceRequestPending());
     QCOMPARE(requests(), before + 1);
     QCOMPARE(window->LSunPos->sunrise, expectedSunrise(window.form(), 2, summerTime));
     QCOMPARE(window->lbSunRaiseTime->text(), ClockText(expectedSunrise(window.form(), 2, summerTime)));
-    // The place is written only when something of it changed.
-    QCOMPARE(window.stored("Astro", "SummerTime"), written ? QString::number(summerTime) : QStringLiteral("-"));
+    // The starting place following the calendar is nothing to keep: the next
+    // start follows the calendar too.
+    QCOMPARE(window.stored("Astro", "SummerTime"), QStringLiteral("-"));
 }
 
 void TestSeasonalPlace::valueSetByHand_data()
@@ -164,14 +167,19 @@ void TestSeasonalPlace::valueSetByHand()
 
     // The person says there is summer time: one calculation, with it.
     WindowDriver::click(window->sbSummerTime);
+    QTRY_VERIFY(!window->SunQuery1->PlaceRequestPending());
     int before = requests();
+    QSignalSpy calculations(window->SunQuery1, &SunQuery::ResultChanged);
     WindowDriver::press(Qt::Key_Up);
     QCOMPARE(window->sbSummerTime->value(), 1);
+    QCOMPARE(calculations.count(), 1);
+    QTRY_VERIFY(!window->SunQuery1->PlaceRequestPending());
     QCOMPARE(requests(), before + 1);
     QCOMPARE(window->LSunPos->sunrise, expectedSunrise(window.form(), 2, 1));
     QCOMPARE(window.stored("Astro", "SummerTimeByHand"), "1");
 
     before = requests();
+    calculations.clear();
     double zone = 2;
     if (change == "date") {
         window->DEDate->setDate(QDate(2026, 12, 22));
@@ -189,6 +197,8 @@ void TestSeasonalPlace::valueSetByHand()
         WindowDriver::click(window->BtnCalcToGeoPos);
     }
 
+    QCOMPARE(calculations.count(), 1);
+    QTRY_VERIFY(!window->SunQuery1->PlaceRequestPending());
     QCOMPARE(requests(), before + 1);
     QCOMPARE(window->sbSummerTime->value(), summerTime);
     QCOMPARE(window->LSunPos->sunrise, expectedSunrise(window.form(), zone, summerTime));
@@ -213,7 +223,7 @@ void TestSeasonalPlace::placeComesBackAfterRestart()
     WindowDriver::click(window->sbSummerTime);
     WindowDriver::press(Qt::Key_Up);
     const int byHand = calendar + 1;
-    QCOMPARE(window->lbGeoLocation->text().section("\r\n", 0, 0), clujAddress);
+    QTRY_COMPARE(window->lbGeoLocation->text().section("\r\n", 0, 0), clujAddress);
 
     // Written as another program reads it.
     QCOMPARE(window.stored("Astro", "Latitude"), "46.77");
@@ -234,7 +244,7 @@ void TestSeasonalPlace::placeComesBackAfterRestart()
     QCOMPARE(window->lbSunRaiseTime->text(), ClockText(expectedSunrise(window.form(), 2, byHand)));
     WindowDriver::elapse(window->ChangeSunriseLabelWithText);
     QCOMPARE(window->LbSunriseTime->text(), window->lbSunRaiseTime->text());
-    QCOMPARE(window->lbGeoLocation->text().section("\r\n", 0, 0), clujAddress);
+    QTRY_COMPARE(window->lbGeoLocation->text().section("\r\n", 0, 0), clujAddress);
     // The same place calculated again at start: nothing to write.
     QCOMPARE(window.fileBytes(), written);
 
@@ -249,15 +259,16 @@ void TestSeasonalPlace::refusedWriteIsShownAndTheSunStillFollows()
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir("user.data"));
     WindowDriver window(folder.path());
+    openAstroInputs(window);
     QVERIFY(window.errorBoxes().isEmpty());
-    // The other season than today's, so that the summer time changes.
-    const bool summerToday = SummerTimeHours(bucharestEntry, QDate::currentDate()) != 0;
-    const int summerTime = summerToday ? 0 : 1;
 
-    window->DEDate->setDate(summerToday ? QDate(2026, 12, 21) : QDate(2026, 7, 21));
+    // The person's own summer time: a place worth keeping, and the file refuses it.
+    const int summerTime = SummerTimeHours(bucharestEntry, QDate::currentDate()) + 1;
+    WindowDriver::click(window->sbSummerTime);
+    WindowDriver::press(Qt::Key_Up);
 
+    QTRY_COMPARE(window.messageBoxTexts("ErrorDisplay").size(), 1);
     const QStringList errors = window.messageBoxTexts("ErrorDisplay");
-    QCOMPARE(errors.size(), 1);
     QVERIFY2(errors[0].startsWith("Unable to write to "), qPrintable(errors[0]));
     QCOMPARE(window->sbSummerTime->value(), summerTime);
     QCOMPARE(window->lbSunRaiseTime->text(), ClockText(expectedSunrise(window.form(), 2, summerTime)));

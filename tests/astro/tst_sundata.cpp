@@ -216,6 +216,7 @@ void TestSunData::enteredCoordinateEditNamesThePlace()
     QCOMPARE(Tag(window->EdLongitude), 1);
 
     QTest::mouseClick(window->BtnCalcToGeoPos, Qt::LeftButton);
+    QVERIFY(placeAnswered());
 
     const QList<QByteArray> targets = requestTargets(*server);
     QCOMPARE(targets.size(), 2);
@@ -232,6 +233,7 @@ void TestSunData::typedPlaceIsLookedUp()
     QTest::keyClicks(window->EdSearchForCity, "Paris");
 
     QTest::mouseClick(window->BtnCalcToGeoPos, Qt::LeftButton);
+    QVERIFY(placeAnswered());
 
     // One forward request: the recomputation at the place found searches no more.
     const QList<QByteArray> targets = requestTargets(*server);
@@ -276,6 +278,7 @@ void TestSunData::settingsChangeRecalculates()
     case 1: window->cbTimeZone->setCurrentIndex(window->cbTimeZone->findText("GMT+05:30", Qt::MatchStartsWith)); break;
     case 2: QTest::keyClick(window->sbSummerTime, Qt::Key_Up); break;
     }
+    QVERIFY(placeAnswered());
 
     QVERIFY(window->LSunPos.get() != before);
     QCOMPARE(window->LSunPos->sunrise, sunrise);
@@ -290,6 +293,7 @@ void TestSunData::settingsChangeWhileFollowingSensorRestartsIt()
     QSignalSpy reports(window->LocationSensor1, &LocationSensor::LocationChanged);
     QTest::mouseClick(window->BtnCalcToCurrentGeoPos, Qt::LeftButton);
     QVERIFY(reports.wait());
+    QVERIFY(placeAnswered());
     QVERIFY(!window->BtnCalcToGeoPos->isEnabled());
     const TSunPos *following = window->LSunPos.get();
 
@@ -320,6 +324,7 @@ void TestSunData::sensorReportComputesThere()
     QCOMPARE(window->EdSearchForCity->text(), QString()); // cleared without a search
     QCOMPARE(requestTargets(*server).size(), requestsBefore);
     QVERIFY(reports.wait());
+    QVERIFY(placeAnswered());
 
     QCOMPARE(window->EdLatitude->text(), "-33 52  7.68");
     QCOMPARE(window->EdLongitude->text(), "151 12 33.48");
@@ -385,7 +390,7 @@ void TestSunData::switchedOffSourceIsToldAndALatePositionIsUsed()
     source->deliver(-33.8688, 151.2093);
     QTRY_COMPARE(window->EdLatitude->text(), "-33 52  7.68");
     QCOMPARE(window->EdLongitude->text(), "151 12 33.48");
-    QVERIFY(requestTargets(*server).last().contains("latlng=-33.8688,151.2093&"));
+    QTRY_VERIFY(requestTargets(*server).last().contains("latlng=-33.8688,151.2093&"));
     QCOMPARE(messageBoxTexts(window.get()).size(), 1);
 }
 

@@ -71,7 +71,7 @@ else
     diff -u "$work/installed" "$work/packaged" >"$work/diff" || { cat "$work/diff"; fail "the package holds other files than the install"; }
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
-    for needed in sound-theme-freedesktop libcanberra-pulse libqt6svg6 libqt6widgets6 libcurl4 libcanberra0; do
+    for needed in sound-theme-freedesktop libcanberra-pulse libqt6svg6 libqt6widgets6 libqt6network6 libcanberra0; do
         echo "$depends" | grep -Eq "(^|, )$needed( |,|$)" || fail "Depends lacks $needed"
     done
 fi
