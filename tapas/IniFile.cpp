@@ -75,7 +75,7 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
 {
     const auto refused = [this] {
         const QString path = QDir::toNativeSeparators(QFileInfo(m_fileName).absoluteFilePath());
-        return AppError(QStringLiteral("Unable to write to %1").arg(path));
+        return AppError(QStringLiteral("Nu se poate scrie în %1").arg(path));
     };
     // A name that could not be read back as written would corrupt the file.
     if (!IniText::isStorableSection(section) || !IniText::isStorableKey(key))

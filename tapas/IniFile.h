@@ -8,7 +8,7 @@
 // The user data file: INI text laid out and matched as the Windows
 // profile-string functions keep it (see IniText.h), in the file's own
 // encoding (see IniEncoding.h). Every write goes to disk at once and replaces the file atomically;
-// a refused write throws AppError("Unable to write to <full path>").
+// a refused write throws AppError("Nu se poate scrie în <full path>").
 class IniFile
 {
 public:

@@ -128,7 +128,7 @@ void PracticeJournal::Append(const Practice &practice) const
 {
     const auto refused = [this] {
         const QString path = QDir::toNativeSeparators(QFileInfo(m_fileName).absoluteFilePath());
-        return AppError(QStringLiteral("Unable to write to %1").arg(path));
+        return AppError(QStringLiteral("Nu se poate scrie în %1").arg(path));
     };
 
     QString text;

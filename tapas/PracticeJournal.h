@@ -42,7 +42,7 @@ public:
 
     QString fileName() const { return m_fileName; }
 
-    // Throws AppError("Unable to write to <full path>") when the system refuses.
+    // Throws AppError("Nu se poate scrie în <full path>") when the system refuses.
     void Append(const Practice &practice) const;
 
     // The practices of a programme, in the order they were written.

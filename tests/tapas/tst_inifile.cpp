@@ -606,7 +606,7 @@ void TestIniFile::unsafeNamesAreRefused()
         ini.WriteInteger(section, key, 99);
         QFAIL("the write was accepted");
     } catch (const AppError &error) {
-        QCOMPARE(error.message(), QStringLiteral("Unable to write to ") + nativeAbsolute(ini.fileName()));
+        QCOMPARE(error.message(), QStringLiteral("Nu se poate scrie în ") + nativeAbsolute(ini.fileName()));
     }
     QCOMPARE(readBytes(ini.fileName()), before);
 }
@@ -692,7 +692,7 @@ void TestIniFile::refusedWriteRaisesAndNextWriteRetries()
             message = error.message();
         }
     }
-    QCOMPARE(message, QStringLiteral("Unable to write to ") + nativeAbsolute(path));
+    QCOMPARE(message, QStringLiteral("Nu se poate scrie în ") + nativeAbsolute(path));
     if (!before.isEmpty())
         QCOMPARE(readBytes(path), before);
 

@@ -198,7 +198,7 @@ void TestPracticeJournal::refusedAppendIsReported()
         PracticeJournal(path).Append(practice(yoga, QStringLiteral("TALASANA"), 60));
         QFAIL("the append was not refused");
     } catch (const AppError &error) {
-        QCOMPARE(error.message(), QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(error.message(), QStringLiteral("Nu se poate scrie în %1").arg(QDir::toNativeSeparators(path)));
     }
 }
 

@@ -593,7 +593,7 @@ void TestTapasEditor::refusedHeaderWriteStopsTheSave()
     clickButton(w.Text3);
     QMessageBox *box = errorDisplay(&w);
     QVERIFY(box);
-    QVERIFY(box->text().startsWith(QStringLiteral("Unable to write to ")));
+    QVERIFY(box->text().startsWith(QStringLiteral("Nu se poate scrie în ")));
     QVERIFY(w.LayTapasInfo->isVisible());
     QCOMPARE(w.LbCurrentTapasList->count(), 0);
 }
