@@ -60,6 +60,7 @@ void TMainForm::FormCreate()
     TxtNrExec->setFixedSize(TxtNrExec->size());
     TxtMins->setFixedSize(TxtMins->size());
     Ini = std::make_unique<IniFile>(QDir(m_dataFolder).filePath(QStringLiteral("user.data")));
+    OpenJournal();
     LoadTapasList();
     RestoreCounterAndCountdown();
     Memo1->hide();
@@ -69,7 +70,8 @@ void TMainForm::FormCreate()
 void TMainForm::FormDestroy()
 {
     // Closing the window ends a counted session as leaving its screen does. No
-    // message can be shown any more, so a refused write is lost with the window.
+    // message can be shown any more; a practice the journal refuses waits for
+    // the next run.
     if (Ini && m_practice.onSessionScreen) {
         try {
             EndSessionVisit();

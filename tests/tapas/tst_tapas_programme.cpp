@@ -9,7 +9,7 @@
 #include "session/AlarmSound.h"
 #include "tapas/IniEncoding.h"
 #include "tapas/IniFile.h"
-#include "tapas/PracticeJournal.h"
+#include "tapas/JournalScan.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -88,7 +88,16 @@ struct Fixture
 
     TMainForm &w() { return *window; }
     IniFile file() const { return IniFile(path("user.data")); }
-    PracticeJournal journal() const { return PracticeJournal(path("journal.csv")); }
+    // The journal's practices of a programme, of one day when one is given, as a reader finds them.
+    QList<Practice> practices(const QString &programme, QDate day = QDate()) const
+    {
+        QList<Practice> found;
+        ScanJournal(path("journal.csv"), 0, [&](const Practice &p) {
+            if (p.programme == programme && (!day.isValid() || p.at.date() == day))
+                found.append(p);
+        });
+        return found;
+    }
 
     QListWidgetItem *exercise(const QString &name) const
     {
@@ -416,7 +425,7 @@ void TestTapasProgramme::originalProgramsFileLoadsAndWorks()
     f.openSession(QStringLiteral("UDDHIYANA BANDHA"));
     Fixture::click(w.SbIncCounter);
     Fixture::click(w.Text96);
-    QCOMPARE(f.journal().ReadDay(name, QDate::currentDate()).size(), 1);
+    QCOMPARE(f.practices(name, QDate::currentDate()).size(), 1);
     verifyOnlyKnownKeys(f.read("user.data"), exerciseTexts(w));
     QVERIFY(storedNames(f.read("user.data")).contains(QStringLiteral("Current/Tapas")));
     // Still in the first version's code page, which it reads.
@@ -465,7 +474,7 @@ void TestTapasProgramme::alarmRecordsTheCountdown()
 
     Fixture::elapse(w.CronometerTimer); // the alarm begins
     QVERIFY(w.InversePicTimer->Enabled());
-    const QList<Practice> today = f.journal().ReadDay(yoga, QDate::currentDate());
+    const QList<Practice> today = f.practices(yoga, QDate::currentDate());
     QCOMPARE(today.size(), 1);
     QCOMPARE(today.at(0).exercise, QStringLiteral("PADAHASTASANA"));
     QCOMPARE(today.at(0).unit, PracticeUnit::Minutes);
@@ -477,7 +486,7 @@ void TestTapasProgramme::alarmRecordsTheCountdown()
     // The alarm's ticks and ending the execution record nothing more.
     Fixture::elapse(w.InversePicTimer);
     Fixture::click(w.Text96);
-    QCOMPARE(f.journal().ReadDay(yoga, QDate::currentDate()).size(), 1);
+    QCOMPARE(f.practices(yoga, QDate::currentDate()).size(), 1);
 }
 
 void TestTapasProgramme::countdownEndedBeforeTheAlarmRecordsNothing()
@@ -496,7 +505,7 @@ void TestTapasProgramme::countdownEndedBeforeTheAlarmRecordsNothing()
     Fixture::click(w.TxtBtnStartStop);
     for (int second = 0; second < 3; ++second)
         Fixture::elapse(w.CronometerTimer);
-    const QList<Practice> practices = f.journal().ReadProgramme(QString());
+    const QList<Practice> practices = f.practices(QString());
     QCOMPARE(practices.size(), 1);
     QCOMPARE(practices.at(0).exercise, QStringLiteral("VIRASANA"));
     QCOMPARE(practices.at(0).amount, qint64(2));
@@ -543,7 +552,7 @@ void TestTapasProgramme::leavingACountedSessionRecordsIt()
     if (f.window)
         QCOMPARE(w.TabControl1->currentWidget(), w.StartScreenTab);
 
-    const QList<Practice> today = f.journal().ReadDay(yoga, QDate::currentDate());
+    const QList<Practice> today = f.practices(yoga, QDate::currentDate());
     QCOMPARE(today.size(), recorded > 0 ? 1 : 0);
     if (recorded > 0) {
         QCOMPARE(today.at(0).exercise, QStringLiteral("NAULI-KRIYA"));
