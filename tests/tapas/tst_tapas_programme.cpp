@@ -18,6 +18,9 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -202,6 +205,7 @@ private slots:
     void countdownEndedBeforeTheAlarmRecordsNothing();
     void leavingACountedSessionRecordsIt_data();
     void leavingACountedSessionRecordsIt();
+    void refusedJournalKeepsThePractice();
     void detailTexts_data();
     void detailTexts();
     void headerShowsTheDayOfTheProgramme();
@@ -561,6 +565,58 @@ void TestTapasProgramme::leavingACountedSessionRecordsIt()
         if (f.window)
             QCOMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), QStringLiteral("%1 / 30").arg(recorded));
     }
+}
+
+void TestTapasProgramme::refusedJournalKeepsThePractice()
+{
+    Fixture f;
+    f.write("user.data", "[Current]\r\nContor=0\r\nTapas=Yoga\r\n"
+                         + twoProgrammes.mid(twoProgrammes.indexOf("[TapasName")));
+    // A folder where the journal goes: nothing can be written there.
+    QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("journal.csv")));
+    f.open();
+    const QString notice = QStringLiteral("Jurnalul %1 nu poate fi scris acum. Practica va fi înregistrată când "
+                                          "jurnalul va putea fi scris.")
+                               .arg(QDir::toNativeSeparators(f.path("journal.csv")));
+    const auto boxes = [&f] {
+        QList<QMessageBox *> open;
+        for (QMessageBox *box : f.w().findChildren<QMessageBox *>())
+            if (box->isVisible())
+                open.append(box);
+        return open;
+    };
+    const auto practise = [&f](int steps) {
+        // A tap on the exercise still selected opens nothing: Ctrl takes the selection away first.
+        QListWidget *list = f.w().ListBox1;
+        if (QListWidgetItem *item = f.exercise(QStringLiteral("NAULI-KRIYA")); item->isSelected())
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(item).center());
+        f.openSession(QStringLiteral("NAULI-KRIYA"));
+        Fixture::clickTimes(f.w().SbIncCounter, steps);
+        Fixture::click(f.w().Text96);
+    };
+
+    practise(3);
+    QCOMPARE(boxes().size(), 1);
+    QCOMPARE(boxes().first()->text(), notice);
+    QCOMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), QStringLiteral("3 / 30"));
+    boxes().first()->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(boxes().isEmpty());
+    // Told once: the next practice refused says nothing more.
+    practise(2);
+    QVERIFY(boxes().isEmpty());
+    QCOMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), QStringLiteral("5 / 30"));
+
+    // Through a restart, and written in order once the journal can be written.
+    f.restart();
+    QCOMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), QStringLiteral("5 / 30"));
+    QVERIFY(QDir(f.dir.path()).rmdir(QStringLiteral("journal.csv")));
+    practise(1);
+    QVERIFY(boxes().isEmpty());
+    QCOMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), QStringLiteral("6 / 30"));
+    QList<qint64> amounts;
+    for (const Practice &p : f.practices(yoga, QDate::currentDate()))
+        amounts.append(p.amount);
+    QCOMPARE(amounts, (QList<qint64>{3, 2, 1}));
 }
 
 void TestTapasProgramme::detailTexts_data()
