@@ -60,6 +60,12 @@ void TMainForm::FormCreate()
     TxtNrExec->setFixedSize(TxtNrExec->size());
     TxtMins->setFixedSize(TxtMins->size());
     Ini = std::make_unique<IniFile>(QDir(m_dataFolder).filePath(QStringLiteral("user.data")));
+    Ini->SetWrittenBackNotice([this] {
+        ShowMessageDialog(QStringLiteral("Fișierul %1 dispăruse sau fusese schimbat de alt program; ce ținea "
+                                         "programul a fost scris din nou în el.")
+                              .arg(QDir::toNativeSeparators(Ini->fileName())),
+                          mtWarning, buttonBit(mbOK), mbOK, 0, nullptr);
+    });
     OpenJournal();
     LoadTapasList();
     RestoreCounterAndCountdown();

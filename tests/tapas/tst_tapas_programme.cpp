@@ -206,6 +206,8 @@ private slots:
     void leavingACountedSessionRecordsIt_data();
     void leavingACountedSessionRecordsIt();
     void refusedJournalKeepsThePractice();
+    void lostDataFileIsWrittenBack_data();
+    void lostDataFileIsWrittenBack();
     void detailTexts_data();
     void detailTexts();
     void headerShowsTheDayOfTheProgramme();
@@ -617,6 +619,49 @@ void TestTapasProgramme::refusedJournalKeepsThePractice()
     for (const Practice &p : f.practices(yoga, QDate::currentDate()))
         amounts.append(p.amount);
     QCOMPARE(amounts, (QList<qint64>{3, 2, 1}));
+}
+
+void TestTapasProgramme::lostDataFileIsWrittenBack_data()
+{
+    // What another program leaves where the file was; null when it is gone.
+    QTest::addColumn<QByteArray>("left");
+    QTest::newRow("gone") << QByteArray();
+    QTest::newRow("replaced") << QByteArray("[Current]\r\nContor=0\r\n");
+}
+
+void TestTapasProgramme::lostDataFileIsWrittenBack()
+{
+    QFETCH(QByteArray, left);
+    Fixture f;
+    f.write("user.data", "[Current]\r\nContor=0\r\nTapas=Yoga\r\n"
+                         + twoProgrammes.mid(twoProgrammes.indexOf("[TapasName")));
+    f.open();
+    const QByteArray before = f.read("user.data");
+    QVERIFY(QFile::remove(f.path("user.data")));
+    if (!left.isNull())
+        f.write("user.data", left);
+
+    f.openSession(QStringLiteral("NAULI-KRIYA"));
+    Fixture::clickTimes(f.w().SbIncCounter, 2);
+    QList<QMessageBox *> boxes;
+    for (QMessageBox *box : f.w().findChildren<QMessageBox *>())
+        if (box->isVisible())
+            boxes.append(box);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first()->text(),
+             QStringLiteral("Fișierul %1 dispăruse sau fusese schimbat de alt program; ce ținea programul a fost "
+                            "scris din nou în el.")
+                 .arg(QDir::toNativeSeparators(f.path("user.data"))));
+
+    // Everything the window showed is in the file again, with the new count.
+    QByteArray expected = before;
+    expected.replace("Contor=0", "Contor=2");
+    QCOMPARE(f.read("user.data"), expected);
+    Fixture::click(f.w().Text96);
+    f.restart();
+    QCOMPARE(f.w().EdTapasName->text(), yoga);
+    QCOMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), QStringLiteral("2 / 30"));
+    QCOMPARE(f.detail(QStringLiteral("PADAHASTASANA")), QStringLiteral("0 / 15 min"));
 }
 
 void TestTapasProgramme::detailTexts_data()
