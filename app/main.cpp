@@ -2,6 +2,7 @@
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
 #include "app/RomanianQtTexts.h"
+#include "app/SingleInstance.h"
 #include "astro/GeocodingClient.h"
 #ifdef DHIVORO_TERMINATION_SIGNALS
 #include "app/TerminationSignals.h"
@@ -31,7 +32,13 @@ int main(int argc, char *argv[])
 #ifdef DHIVORO_TERMINATION_SIGNALS
     QuitOnTerminationSignals(&app);
 #endif
-    TMainForm MainForm(UserDataFolder(QCoreApplication::applicationDirPath()));
+    const QString dataFolder = UserDataFolder(QCoreApplication::applicationDirPath());
+    // A second start on the same data folder brings the running window forward and ends, writing nothing.
+    SingleInstance instance(dataFolder);
+    if (!instance.Claim())
+        return 0;
+    TMainForm MainForm(dataFolder);
+    QObject::connect(&instance, &SingleInstance::RaiseRequested, &MainForm, [&MainForm] { BringToFront(&MainForm); });
     MainForm.show();
     // Service settings from the environment that were refused: said where a
     // terminal shows it, and in the window, since a program started from the
