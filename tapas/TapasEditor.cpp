@@ -6,6 +6,7 @@
 #include "tapas/ExerciseTag.h"
 #include "tapas/IniFile.h"
 #include "tapas/InlineEditorDock.h"
+#include "tapas/ProgrammeName.h"
 #include "tapas/TapasSections.h"
 
 #include <QLayout>
@@ -71,6 +72,7 @@ void TMainForm::SbSetEditorValueClick(QObject *)
 void TMainForm::SaveAsanaValue(QListWidgetItem *Item)
 {
     const QString name = EdTapasName->text();
+    CheckProgrammeName(name);
     Ini->WriteInteger(TapasValuesSection(name), Item->text(), qint32(PlannedValue(Tag(Item))));
     // The programme the values go to is the one to show after a restart.
     RememberCurrentTapas(name);

@@ -3,6 +3,7 @@
 #include "app/DateTimeValue.h"
 #include "tapas/DescriptionMemo.h"
 #include "tapas/IniFile.h"
+#include "tapas/ProgrammeName.h"
 #include "tapas/TapasItemObj.h"
 #include "tapas/TapasRecord.h"
 #include "tapas/TapasSections.h"
@@ -24,6 +25,7 @@ void TMainForm::Text3Click(QObject *)
 void TMainForm::SaveTapasData()
 {
     const QString name = EdTapasName->text();
+    CheckProgrammeName(name);
     const QString section = TapasHeaderSection(name);
     Ini->WriteDate(section, QStringLiteral("StartDate"), DateTimeValue::fromDate(DEStartTapas->date()));
     Ini->WriteDate(section, QStringLiteral("EndDate"), DateTimeValue::fromDate(DEEndTapas->date()));
