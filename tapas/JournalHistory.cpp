@@ -3,11 +3,14 @@
 #include "tapas/JournalScan.h"
 
 #include <QFileInfo>
+#include <QAbstractEventDispatcher>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 // Read in well under a frame's time; larger journals are read beside the window.
 constexpr qint64 readAtOnceBytes = 512 * 1024;
+constexpr int startLatestMs = 250;
 }
 
 JournalHistory::JournalHistory(const QString &fileName, QObject *parent)
@@ -47,7 +50,18 @@ void JournalHistory::Load()
         readOn();
         emit Changed();
     });
-    m_reader->start(QThread::LowPriority);
+    // Once the program first waits for events, which is after the window's
+    // first paint (until then the processor is the window's), or after a
+    // moment in a program that is never left waiting.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    const auto start = [this, connection] {
+        disconnect(*connection);
+        if (!m_reader->isRunning() && !m_reader->isFinished())
+            m_reader->start(QThread::LowPriority);
+    };
+    if (auto *dispatcher = QAbstractEventDispatcher::instance())
+        *connection = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, start);
+    QTimer::singleShot(startLatestMs, this, start);
 }
 
 QList<Practice> JournalHistory::Practices(const QString &programme) const

@@ -206,6 +206,7 @@ private slots:
     void leavingACountedSessionRecordsIt_data();
     void leavingACountedSessionRecordsIt();
     void refusedJournalKeepsThePractice();
+    void largeJournalIsShownOnceRead();
     void lostDataFileIsWrittenBack_data();
     void lostDataFileIsWrittenBack();
     void detailTexts_data();
@@ -619,6 +620,27 @@ void TestTapasProgramme::refusedJournalKeepsThePractice()
     for (const Practice &p : f.practices(yoga, QDate::currentDate()))
         amounts.append(p.amount);
     QCOMPARE(amounts, (QList<qint64>{3, 2, 1}));
+}
+
+void TestTapasProgramme::largeJournalIsShownOnceRead()
+{
+    Fixture f;
+    f.write("user.data", "[Current]\r\nContor=0\r\nTapas=Yoga\r\n"
+                         + twoProgrammes.mid(twoProgrammes.indexOf("[TapasName")));
+    // Years of other practice before today's: read beside the window.
+    QByteArray journal;
+    for (int n = 0; n < 20000; ++n)
+        journal += dayText(-1 - n % 300) + "T06:00:00+03:00,Yoga,NAULI-KRIYA,1,rep\r\n";
+    journal += dayText(0) + "T06:00:00+03:00,Yoga,NAULI-KRIYA,7,rep\r\n";
+    QVERIFY(journal.size() > 600 * 1024);
+    f.write("journal.csv", journal);
+    f.open();
+    QTRY_COMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), QStringLiteral("7 / 30"));
+    // Recorded on top of what was read.
+    f.openSession(QStringLiteral("NAULI-KRIYA"));
+    Fixture::clickTimes(f.w().SbIncCounter, 2);
+    Fixture::click(f.w().Text96);
+    QCOMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), QStringLiteral("9 / 30"));
 }
 
 void TestTapasProgramme::lostDataFileIsWrittenBack_data()
