@@ -263,8 +263,8 @@ private slots:
         QTest::newRow("parenthesis kept") << "Range (0-100)" << QString() << "Range (0-100)";
         QTest::newRow("comma is below the full stop") << "a," << QString() << "a,";
         QTest::newRow("slash is above it") << "a/" << QString() << "a/.";
-        QTest::newRow("apostrophe kept") << "'' is not a valid integer value" << QString()
-                                         << "'' is not a valid integer value.";
+        QTest::newRow("apostrophe kept") << "'' nu este un număr întreg valid" << QString()
+                                         << "'' nu este un număr întreg valid.";
         QTest::newRow("Romanian letter") << "Eroare de scriere în fișier" << QString()
                                          << "Eroare de scriere în fișier.";
         QTest::newRow("innermost message wins") << "outer" << "inner cause" << "inner cause.";
