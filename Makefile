@@ -22,7 +22,10 @@ FUZZ_TARGETS  := fuzz_dms fuzz_initext fuzz_geocodeanswer fuzz_queryvalue
 FUZZ_PACKAGES := clang libclang-rt-dev llvm
 # Any finding ends the test that met it; what is met inside system libraries
 # is listed, with its reasons, in tests/sanitizer/SanitizerDefaults.cpp.
-SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+# LeakSanitizer's own exit check crashes on this system ("Tracer caught signal
+# 11") in Qt test programs that use thread-local storage, after they passed;
+# not intercepting __tls_get_addr avoids it and the leak check stays whole.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: all deps configure build run test bench screenshots install package clean test-sanitize fuzz

@@ -48,7 +48,7 @@ void TMainForm::RunGuarded(const std::function<void()> &work)
     } catch (const std::exception &error) {
         ShowErrorDisplay(error);
     } catch (...) {
-        ShowErrorDisplay(std::runtime_error("Unknown error"));
+        ShowErrorDisplay(AppError(QStringLiteral("Eroare necunoscută")));
     }
 }
 

@@ -61,12 +61,19 @@ void TMainForm::FormCreate()
     RecBtnStartPause->SetFill(0xFFFF3F55);
     // Opening reads nothing yet; the start-up calculation begins at the remembered place.
     Ini = std::make_unique<IniFile>(QDir(m_dataFolder).filePath(QStringLiteral("user.data")));
+    Ini->SetWrittenBackNotice([this] {
+        ShowMessageDialog(QStringLiteral("Fișierul %1 dispăruse sau fusese schimbat de alt program; ce ținea "
+                                         "programul a fost scris din nou în el.")
+                              .arg(QDir::toNativeSeparators(Ini->fileName())),
+                          mtWarning, buttonBit(mbOK), mbOK, 0, nullptr);
+    });
     RestoreRememberedPlace();
     CalculateSunData(true);
     lbSunRaiseTime->setText(ClockText(LSunPos->sunrise));
     // The editor's unit labels keep the sizes of the description.
     TxtNrExec->setFixedSize(TxtNrExec->size());
     TxtMins->setFixedSize(TxtMins->size());
+    OpenJournal();
     LoadTapasList();
     RestoreCounterAndCountdown();
     Memo1->hide();
@@ -78,7 +85,8 @@ void TMainForm::FormDestroy()
     // A place request still under way ends with the window, its connection closed.
     SunQuery1->CancelPlaceRequest();
     // Closing the window ends a counted session as leaving its screen does. No
-    // message can be shown any more, so a refused write is lost with the window.
+    // message can be shown any more; a practice the journal refuses waits for
+    // the next run.
     if (Ini && m_practice.onSessionScreen) {
         try {
             EndSessionVisit();

@@ -38,6 +38,7 @@ class QToolButton;
 class FloatAnimation;
 class ImageList;
 class IniFile;
+class JournalHistory;
 class InlineEditorDock;
 class IntervalTimer;
 class InvertEffect;
@@ -79,6 +80,7 @@ public:
 
     // ---- Shared state
     std::unique_ptr<IniFile> Ini;
+    JournalHistory *Journal = nullptr; // the practice journal beside the user data file
     std::shared_ptr<const TSunPos> LSunPos; // the latest of SunQuery1's results
     QListWidgetItem *ActiveLBItem = nullptr;
     std::vector<std::unique_ptr<TTapasItemObj>> TapasItems; // records of the programme lists
@@ -422,7 +424,7 @@ private:
     void RememberCurrentTapas(const QString &name);
     void ShowCurrentTapasEntry();  // the combo box and its arrows on the current programme
     void StepTapas(int step);      // the combo box's arrows
-    PracticeJournal Journal() const;
+    void OpenJournal();
     // Appends a finished practice of the current programme to the journal and shows the progress.
     void RecordPractice(const QString &exercise, qint64 amount, bool repetitions);
     void ShowTapasProgress();      // detail texts of the exercises, the header's day and days practised

@@ -12,7 +12,7 @@ int strictInteger(const QString &field)
     bool ok = integer.match(field).hasMatch();
     const int value = ok ? field.toInt(&ok) : 0;
     if (!ok)
-        throw AppError(QStringLiteral("'%1' is not a valid integer value").arg(field));
+        throw AppError(QStringLiteral("'%1' nu este un număr întreg valid").arg(field));
     return value;
 }
 

@@ -5,7 +5,9 @@
 #include "app/MainPublic.h"
 #include "BenchSupport.h"
 
+#include "tapas/JournalScan.h"
 #include "tapas/PracticeJournal.h"
+#include "tapas/PracticeTotals.h"
 #include "tapas/ProgrammeHistory.h"
 
 #include <QApplication>
@@ -75,14 +77,19 @@ int main(int argc, char **argv)
     }
 
     // The lines as the journal gives them back, the form the screen gets them in.
-    practices = journal.ReadProgramme(QStringLiteral("Tapas lung"));
+    const auto readProgramme = [&] {
+        PracticeTotals totals;
+        ScanJournal(journal.fileName(), 0, [&](const Practice &practice) { totals.Add(practice); });
+        return totals.Programme(QStringLiteral("Tapas lung"));
+    };
+    practices = readProgramme();
     int practised = 0;
     report("history of 1000 days from 100000 lines", 50, [&] {
         const ProgrammeHistory history(start, start.addDays(days), plan, practices, today);
         practised = history.daysPractised();
     });
     report("reading the 100000 lines from the journal", 5, [&] {
-        practised += int(journal.ReadProgramme(QStringLiteral("Tapas lung")).size()) * 0;
+        practised += int(readProgramme().size()) * 0;
     });
 
     // The window over the same journal, its programme current, the screen open.

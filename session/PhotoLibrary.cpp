@@ -65,6 +65,6 @@ QString PhotoLibrary::Path(int number) const
     const QString name = QStringLiteral("JpgImage_%1").arg(number);
     const QString path = m_paths.value(name.toLower());
     if (path.isEmpty())
-        throw AppError(QStringLiteral("Resource %1 not found").arg(name));
+        throw AppError(QStringLiteral("Resursa %1 nu a fost găsită").arg(name));
     return path;
 }

@@ -27,7 +27,7 @@ public:
     static quint64 Generation();
 
     int DrawNumber() const { return m_draw(); }
-    // The file of photograph number; AppError ("Resource JpgImage_31 not found")
+    // The file of photograph number; AppError ("Resursa JpgImage_31 nu a fost găsită")
     // when the set has none.
     QString Path(int number) const;
 

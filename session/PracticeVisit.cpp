@@ -23,7 +23,8 @@ void TMainForm::RecordSessionVisit(QObject *)
 void TMainForm::EndSessionVisit()
 {
     m_practice.onSessionScreen = false;
-    const qint64 repetitions = std::exchange(m_practice.repetitions, 0);
-    if (m_practice.counted && repetitions > 0)
-        RecordPractice(m_practice.exercise, repetitions, true);
+    // The count stays until the practice is recorded (written, or waiting to be).
+    if (m_practice.counted && m_practice.repetitions > 0)
+        RecordPractice(m_practice.exercise, m_practice.repetitions, true);
+    m_practice.repetitions = 0;
 }

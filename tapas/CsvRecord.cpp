@@ -2,6 +2,8 @@
 
 namespace {
 
+constexpr char16_t quote = u'"';
+
 bool needsQuotes(const QString &field)
 {
     if (field.isEmpty())
@@ -14,11 +16,118 @@ bool needsQuotes(const QString &field)
     return field.front().isSpace() || field.back().isSpace();
 }
 
-// Past the end of the physical line that holds pos.
-qsizetype nextLine(QStringView text, qsizetype pos)
+// Whether a spreadsheet would run the field as a formula, or the field would
+// read back as one written behind the protecting apostrophe.
+bool looksLikeFormula(QStringView field)
 {
-    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), pos);
-    return lineEnd < 0 ? text.size() : lineEnd + 1;
+    qsizetype n = 0;
+    while (n < field.size() && field.at(n) == QLatin1Char('\''))
+        ++n;
+    if (n == field.size())
+        return false;
+    const char16_t c = field.at(n).unicode();
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
+}
+
+QString fieldText(QStringView field)
+{
+    return field.toString();
+}
+
+QString fieldText(QByteArrayView field)
+{
+    return QString::fromUtf8(field);
+}
+
+char16_t unit(QStringView text, qsizetype at)
+{
+    return text.at(at).unicode();
+}
+
+char16_t unit(QByteArrayView text, qsizetype at)
+{
+    return char16_t(uchar(text.at(at)));
+}
+
+// Past the end of the physical line that holds pos.
+template<typename View>
+qsizetype nextLine(View text, qsizetype pos)
+{
+    for (qsizetype at = pos; at < text.size(); ++at) {
+        if (unit(text, at) == u'\n')
+            return at + 1;
+    }
+    return text.size();
+}
+
+template<typename View>
+std::optional<QStringList> readRecord(View text, qsizetype &pos, qsizetype maxChars)
+{
+    const qsizetype start = pos;
+    const qsizetype limit = qMin(text.size(), start + maxChars);
+    const auto fail = [&] {
+        pos = nextLine(text, start);
+        return std::nullopt;
+    };
+
+    QStringList fields;
+    qsizetype at = start;
+    while (true) {
+        QString field;
+        if (at < limit && unit(text, at) == quote) {
+            ++at;
+            // Runs between doubled quotes are taken whole.
+            qsizetype runStart = at;
+            while (true) {
+                if (at >= limit)
+                    return fail(); // unclosed quote, or a record beyond the limit
+                if (unit(text, at) == quote) {
+                    field += fieldText(text.sliced(runStart, at - runStart));
+                    if (at + 1 < limit && unit(text, at + 1) == quote) {
+                        field += QLatin1Char('"');
+                        at += 2;
+                        runStart = at;
+                        continue;
+                    }
+                    ++at;
+                    break;
+                }
+                ++at;
+            }
+        } else {
+            const qsizetype fieldStart = at;
+            while (at < limit) {
+                const char16_t c = unit(text, at);
+                if (c == u',' || c == u'\r' || c == u'\n')
+                    break;
+                if (c == quote)
+                    return fail(); // a quote inside an unquoted field
+                ++at;
+            }
+            field = fieldText(text.sliced(fieldStart, at - fieldStart));
+        }
+        if (field.startsWith(QLatin1Char('\'')) && looksLikeFormula(QStringView(field).sliced(1)))
+            field.remove(0, 1);
+        fields.append(field);
+
+        if (at >= text.size()) {
+            pos = text.size();
+            return fields;
+        }
+        if (at >= limit)
+            return fail();
+        const char16_t c = unit(text, at);
+        if (c == u',') {
+            ++at;
+            continue;
+        }
+        if (c == u'\r' && at + 1 < text.size() && unit(text, at + 1) == u'\n')
+            ++at;
+        else if (c != u'\n')
+            return fail(); // text after a closing quote
+        pos = at + 1;
+        return fields;
+    }
 }
 
 } // namespace
@@ -29,7 +138,7 @@ QString CsvRecord(const QStringList &fields)
     for (qsizetype n = 0; n < fields.size(); ++n) {
         if (n > 0)
             record += QLatin1Char(',');
-        const QString &field = fields.at(n);
+        const QString field = looksLikeFormula(fields.at(n)) ? QLatin1Char('\'') + fields.at(n) : fields.at(n);
         if (needsQuotes(field)) {
             QString quoted = field;
             quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
@@ -43,60 +152,10 @@ QString CsvRecord(const QStringList &fields)
 
 std::optional<QStringList> ReadCsvRecord(QStringView text, qsizetype &pos, qsizetype maxChars)
 {
-    const qsizetype start = pos;
-    const qsizetype limit = qMin(text.size(), start + maxChars);
-    const auto fail = [&] {
-        pos = nextLine(text, start);
-        return std::nullopt;
-    };
+    return readRecord(text, pos, maxChars);
+}
 
-    QStringList fields;
-    QString field;
-    qsizetype at = start;
-    while (true) {
-        if (at < limit && text.at(at) == QLatin1Char('"')) {
-            ++at;
-            while (true) {
-                if (at >= limit)
-                    return fail(); // unclosed quote, or a record beyond the limit
-                if (text.at(at) == QLatin1Char('"')) {
-                    if (at + 1 < limit && text.at(at + 1) == QLatin1Char('"')) {
-                        field += QLatin1Char('"');
-                        at += 2;
-                        continue;
-                    }
-                    ++at;
-                    break;
-                }
-                field += text.at(at++);
-            }
-        } else {
-            while (at < limit && text.at(at) != QLatin1Char(',') && text.at(at) != QLatin1Char('\r')
-                   && text.at(at) != QLatin1Char('\n')) {
-                if (text.at(at) == QLatin1Char('"'))
-                    return fail(); // a quote inside an unquoted field
-                field += text.at(at++);
-            }
-        }
-        fields.append(field);
-        field.clear();
-
-        if (at >= text.size()) {
-            pos = text.size();
-            return fields;
-        }
-        if (at >= limit)
-            return fail();
-        const QChar c = text.at(at);
-        if (c == QLatin1Char(',')) {
-            ++at;
-            continue;
-        }
-        if (c == QLatin1Char('\r') && at + 1 < text.size() && text.at(at + 1) == QLatin1Char('\n'))
-            ++at;
-        else if (c != QLatin1Char('\n'))
-            return fail(); // text after a closing quote
-        pos = at + 1;
-        return fields;
-    }
+std::optional<QStringList> ReadCsvRecord(QByteArrayView text, qsizetype &pos, qsizetype maxChars)
+{
+    return readRecord(text, pos, maxChars);
 }

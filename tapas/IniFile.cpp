@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -13,14 +14,22 @@
 
 namespace {
 
-// Nothing is cached: the file is small and every read sees what is on disk.
-// A file that is missing or cannot be opened reads as empty.
-IniText readText(const QString &fileName)
+// How long a write waits for another writer's lock: far beyond any write of a small file.
+constexpr int lockWaitMs = 10000;
+
+// Puts into text every key of held that text lacks; whether there was any.
+bool fillGaps(IniText &text, const IniText &held)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return IniText();
-    return IniText::fromBytes(file.readAll());
+    bool filled = false;
+    for (const QString &section : held.sections()) {
+        for (const QString &key : held.keys(section)) {
+            if (text.value(section, key))
+                continue;
+            text.setValue(section, key, held.value(section, key).value_or(QString()));
+            filled = true;
+        }
+    }
+    return filled;
 }
 
 // Decimal, or hexadecimal after "0x"; a hexadecimal text is the 32 bits
@@ -43,6 +52,12 @@ std::optional<qint32> parseInteger(const QString &stored)
     return std::nullopt;
 }
 
+AppError refusedWrite(const QString &fileName)
+{
+    const QString path = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
+    return AppError(QStringLiteral("Nu se poate scrie în %1").arg(path));
+}
+
 } // namespace
 
 IniFile::IniFile(const QString &fileName, const RegionalSettings &settings)
@@ -56,52 +71,46 @@ QString IniFile::fileName() const
     return m_fileName;
 }
 
+// Nothing is cached for reading: the file is small and every read sees what
+// is on disk. A file that is missing or cannot be opened reads as empty.
+IniText IniFile::read() const
+{
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return IniText();
+    const QByteArray bytes = file.readAll();
+    IniText text = IniText::fromBytes(bytes);
+    if (!m_held) {
+        m_held = text;
+        m_heldHash = qHash(bytes);
+    }
+    return text;
+}
+
 QStringList IniFile::ReadSections() const
 {
-    return readText(m_fileName).sections();
+    return read().sections();
 }
 
 bool IniFile::ValueExists(const QString &section, const QString &key) const
 {
-    return readText(m_fileName).value(section, key).has_value();
+    return read().value(section, key).has_value();
 }
 
 QString IniFile::ReadString(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    return readText(m_fileName).value(section, key).value_or(defaultValue);
+    return read().value(section, key).value_or(defaultValue);
 }
 
 void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
-    const auto refused = [this] {
-        const QString path = QDir::toNativeSeparators(QFileInfo(m_fileName).absoluteFilePath());
-        return AppError(QStringLiteral("Unable to write to %1").arg(path));
-    };
     // A name that could not be read back as written would corrupt the file.
     if (!IniText::isStorableSection(section) || !IniText::isStorableKey(key))
-        throw refused();
-
-    IniText text;
-    QFile current(m_fileName);
-    if (current.exists()) {
-        // An existing file that cannot be read must not be replaced by one key.
-        if (!current.open(QIODevice::ReadOnly))
-            throw refused();
-        text = IniText::fromBytes(current.readAll());
-    }
-    text.setValue(section, key, value);
-
-    // Written beside the old file and renamed over it once flushed to disk, so
-    // a crash mid-write leaves the old file whole.
-    // The user's data folder is made by the first write, not at start-up.
-    QDir().mkpath(QFileInfo(m_fileName).absolutePath());
-    QSaveFile file(m_fileName);
-    file.setDirectWriteFallback(false);
-    const QByteArray bytes = text.toBytes();
-    // flush() is checked on its own: commit() renames over the old file even
-    // when the buffered bytes could not all be written.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        throw refused();
+        throw refusedWrite(m_fileName);
+    rewrite([&](IniText &text) {
+        text.setValue(section, key, value);
+        return true;
+    });
 }
 
 qint32 IniFile::ReadInteger(const QString &section, const QString &key, qint32 defaultValue) const
@@ -155,24 +164,45 @@ void IniFile::DeleteKey(const QString &section, const QString &key)
 
 void IniFile::rewrite(const std::function<bool(IniText &)> &change)
 {
-    const QString path = QDir::toNativeSeparators(QFileInfo(m_fileName).absoluteFilePath());
+    // The user's data folder is made by the first write, not at start-up.
+    QDir().mkpath(QFileInfo(m_fileName).absolutePath());
+    // Another writer's lock is taken over when its process is gone.
+    QLockFile lock(m_fileName + QStringLiteral(".lock"));
+    if (!lock.tryLock(lockWaitMs))
+        throw refusedWrite(m_fileName);
+
+    IniText text;
+    bool writtenBack = false;
     QFile current(m_fileName);
-    if (!current.exists())
-        return;
-    // A file that cannot be read must not be replaced by what little is known of it.
-    if (!current.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Unable to write to %1").arg(path));
-    IniText text = IniText::fromBytes(current.readAll());
-    current.close();
+    if (current.exists()) {
+        // An existing file that cannot be read must not be replaced by what little is known of it.
+        if (!current.open(QIODevice::ReadOnly))
+            throw refusedWrite(m_fileName);
+        const QByteArray bytes = current.readAll();
+        text = IniText::fromBytes(bytes);
+        if (m_held && qHash(bytes) != m_heldHash)
+            writtenBack = fillGaps(text, *m_held);
+    } else if (m_held) {
+        writtenBack = fillGaps(text, *m_held);
+    }
+    // Nothing to change: the file is left as it is (a missing one is not made).
     if (!change(text))
         return;
 
-    // Replaced whole once flushed, as every write is.
+    // Written beside the old file and renamed over it once flushed to disk, so
+    // a crash mid-write leaves the old file whole.
     QSaveFile file(m_fileName);
     file.setDirectWriteFallback(false);
     const QByteArray bytes = text.toBytes();
+    // flush() is checked on its own: commit() renames over the old file even
+    // when the buffered bytes could not all be written.
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        throw AppError(QStringLiteral("Unable to write to %1").arg(path));
+        throw refusedWrite(m_fileName);
+    lock.unlock();
+    m_held = text;
+    m_heldHash = qHash(bytes);
+    if (writtenBack && m_writtenBack)
+        m_writtenBack();
 }
 
 void IniFile::UpdateFile()

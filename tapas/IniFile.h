@@ -1,18 +1,25 @@
 #pragma once
 
 #include "app/RegionalSettings.h"
+#include "tapas/IniText.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-
-class IniText;
+#include <optional>
 
 // The user data file: INI text laid out and matched as the Windows
 // profile-string functions keep it (see IniText.h), in the file's own
 // encoding (see IniEncoding.h). Every write goes to disk at once and replaces the file atomically;
-// a refused write throws AppError("Unable to write to <full path>").
+// a refused write throws AppError("Nu se poate scrie în <full path>").
+//
+// A write holds a lock beside the file ("user.data.lock") from reading the
+// file to replacing it, so that writers in several processes never lose each
+// other's keys. What the file held when this object first read it, and what
+// it wrote since, is kept: a write that finds the file gone, or changed by
+// another program so that some of those keys are missing, writes them back
+// with the new value (and tells, see SetWrittenBackNotice).
 class IniFile
 {
 public:
@@ -44,11 +51,19 @@ public:
     // Asks the system to flush what it caches of the file.
     void UpdateFile();
 
+    // Called after a write that put back keys the file had lost.
+    void SetWrittenBackNotice(std::function<void()> notice) { m_writtenBack = std::move(notice); }
+
 private:
-    // Reads the file, lets change alter its text and, when it did, replaces the
-    // file as WriteString does.
+    // Under the lock: reads the file (with what it lost put back), lets change
+    // alter its text and, when it did, replaces the file.
     void rewrite(const std::function<bool(IniText &)> &change);
+    IniText read() const;
 
     QString m_fileName;
     RegionalSettings m_settings;
+    // The file as first read here, then as last written here, and a hash of its bytes.
+    mutable std::optional<IniText> m_held;
+    mutable size_t m_heldHash = 0;
+    std::function<void()> m_writtenBack;
 };

@@ -163,6 +163,22 @@ QStringList IniText::sections() const
     return names;
 }
 
+QStringList IniText::keys(const QString &section) const
+{
+    QStringList names;
+    const int header = findSection(section);
+    if (header < 0)
+        return names;
+    for (int i = header + 1; i < int(m_lines.size()); ++i) {
+        const ParsedLine parsed = classify(m_lines.at(i).text);
+        if (parsed.kind == ParsedLine::Header)
+            break;
+        if (parsed.kind == ParsedLine::Entry)
+            names += parsed.name;
+    }
+    return names;
+}
+
 std::optional<QString> IniText::value(const QString &section, const QString &key) const
 {
     const int index = findEntry(section, key);

@@ -36,6 +36,8 @@ public:
     static IniText fromBytes(const QByteArray &bytes);
 
     QStringList sections() const;
+    // The keys of a section's entries, in their order.
+    QStringList keys(const QString &section) const;
     // The value after '=', as it stands (blanks kept).
     std::optional<QString> value(const QString &section, const QString &key) const;
     // Replaces the value of the entry in place, the key's spelling kept, or

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cmath>
 #include <limits>
@@ -21,10 +22,8 @@ namespace {
 const QString minutesUnit = QStringLiteral("min");
 const QString repetitionsUnit = QStringLiteral("rep");
 constexpr int fieldCount = 5;
-// Bounds on what is read: a journal of many years of daily practice stays far
-// below both; beyond them only the latest part of the file is read.
-constexpr qsizetype maxRecordChars = 64 * 1024;
-constexpr qint64 maxReadBytes = 32 * 1024 * 1024;
+// Practices wait only while the journal cannot be written: years of them stay far below this.
+constexpr qint64 maxWaitingBytes = 16 * 1024 * 1024;
 // A day's practice is far below this; larger amounts are no practice but a damaged line.
 constexpr double maxMinutes = 100000;
 
@@ -84,6 +83,20 @@ std::optional<char> lastByte(const QString &fileName)
     return c;
 }
 
+// Whether a reader takes the practice's record back as it is.
+bool readsBack(const Practice &practice)
+{
+    const QByteArray line = JournalLine(practice).toUtf8();
+    qsizetype pos = 0;
+    const std::optional<QStringList> fields = ReadCsvRecord(QByteArrayView(line), pos, MaxJournalRecordBytes);
+    if (!fields || pos != line.size())
+        return false;
+    const std::optional<Practice> back = ParseJournalFields(*fields);
+    return back && back->programme == practice.programme && back->exercise == practice.exercise
+        && back->unit == practice.unit && back->amount == practice.amount
+        && back->at.date() == practice.at.date();
+}
+
 } // namespace
 
 QString JournalLine(const Practice &practice)
@@ -122,76 +135,77 @@ std::optional<Practice> ParseJournalFields(const QStringList &fields)
 PracticeJournal::PracticeJournal(const QString &fileName)
     : m_fileName(fileName)
 {
+    // Practices left waiting by an earlier run come first.
+    QFile waiting(waitingFileName());
+    if (!waiting.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = waiting.read(maxWaitingBytes);
+    qsizetype pos = 0;
+    while (pos < bytes.size()) {
+        const std::optional<QStringList> fields = ReadCsvRecord(QByteArrayView(bytes), pos, MaxJournalRecordBytes);
+        if (!fields)
+            continue;
+        if (const std::optional<Practice> practice = ParseJournalFields(*fields))
+            m_waiting.append(*practice);
+    }
 }
 
-void PracticeJournal::Append(const Practice &practice) const
+QString PracticeJournal::waitingFileName() const
 {
-    const auto refused = [this] {
-        const QString path = QDir::toNativeSeparators(QFileInfo(m_fileName).absoluteFilePath());
-        return AppError(QStringLiteral("Unable to write to %1").arg(path));
-    };
+    return m_fileName + QStringLiteral(".waiting");
+}
 
+bool PracticeJournal::Append(const Practice &practice)
+{
+    if (!readsBack(practice))
+        throw AppError(QStringLiteral("Practica nu poate fi trecută în jurnal: numele sunt prea lungi sau "
+                                      "cantitatea este în afara limitelor."));
+    m_waiting.append(practice);
+    if (writeWaiting()) {
+        m_waiting.clear();
+        QFile::remove(waitingFileName());
+        return true;
+    }
+    keepWaiting();
+    return false;
+}
+
+bool PracticeJournal::writeWaiting()
+{
     QString text;
     const std::optional<char> last = lastByte(m_fileName);
     if (!last)
         text = headerLine();
     else if (*last != '\n')
         text = QStringLiteral("\r\n"); // a line torn by a crash keeps to its own line
-    text += JournalLine(practice);
+    for (const Practice &practice : std::as_const(m_waiting))
+        text += JournalLine(practice);
     const QByteArray bytes = text.toUtf8();
 
     // The user's data folder is made by the first write, not at start-up.
     QDir().mkpath(QFileInfo(m_fileName).absolutePath());
     QFile file(m_fileName);
-    // Unbuffered: the line goes to the file in one write, right behind the last one.
+    // Unbuffered: the lines go to the file in one write, right behind the last one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        throw refused();
-    if (file.write(bytes) != bytes.size() || !syncToDisk(file))
-        throw refused();
-}
-
-QList<Practice> PracticeJournal::ReadProgramme(const QString &programme) const
-{
-    return read(programme, QDate());
-}
-
-QList<Practice> PracticeJournal::ReadDay(const QString &programme, QDate day) const
-{
-    return read(programme, day);
-}
-
-QList<Practice> PracticeJournal::read(const QString &programme, QDate day) const
-{
-    QList<Practice> practices;
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return practices;
-    const qint64 size = file.size();
-    const bool tailOnly = size > maxReadBytes;
-    if (tailOnly && !file.seek(size - maxReadBytes))
-        return practices;
-    const QString text = QString::fromUtf8(file.read(maxReadBytes));
-
-    qsizetype pos = 0;
-    if (tailOnly) // the first line read is most likely cut
-        pos = text.indexOf(QLatin1Char('\n')) + 1;
-    const QString dayText = day.isValid() ? day.toString(Qt::ISODate) : QString();
-    while (pos < text.size()) {
-        // Other days' lines are passed over without being taken apart.
-        if (!dayText.isEmpty() && !QStringView(text).mid(pos).startsWith(dayText)) {
-            const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), pos);
-            pos = lineEnd < 0 ? text.size() : lineEnd + 1;
-            continue;
-        }
-        const std::optional<QStringList> fields = ReadCsvRecord(text, pos, maxRecordChars);
-        if (!fields)
-            continue;
-        const std::optional<Practice> practice = ParseJournalFields(*fields);
-        if (!practice || practice->programme != programme)
-            continue;
-        if (day.isValid() && practice->at.date() != day)
-            continue;
-        practices.append(*practice);
+        return false;
+    const qint64 before = file.size();
+    if (file.write(bytes) != bytes.size() || !syncToDisk(file)) {
+        // A part written would be written again with the rest: it goes.
+        file.resize(before);
+        return false;
     }
-    return practices;
+    return true;
+}
+
+void PracticeJournal::keepWaiting() const
+{
+    QString text;
+    for (const Practice &practice : m_waiting)
+        text += JournalLine(practice);
+    const QByteArray bytes = text.toUtf8();
+    QSaveFile file(waitingFileName());
+    file.setDirectWriteFallback(false);
+    // Where even this cannot be written, the practices wait in memory while the program runs.
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush())
+        file.commit();
 }

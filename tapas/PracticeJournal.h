@@ -32,26 +32,39 @@ struct Practice
 QString JournalLine(const Practice &practice);
 std::optional<Practice> ParseJournalFields(const QStringList &fields);
 
+// The longest record a reader takes, in bytes of UTF-8.
+constexpr qsizetype MaxJournalRecordBytes = 64 * 1024;
+
 // The practice journal: a CSV file that a person can read and a spreadsheet can
-// open, one line per finished practice, appended and flushed to disk at once.
-// Reading skips every line it cannot read; a line torn by a crash is one of those.
+// open, one record per finished practice, appended and flushed to disk at once.
+// Reading skips every record it cannot read; a line torn by a crash is one of those.
+//
+// A practice the journal cannot take now (the file refused, the disk full) is
+// kept, in memory and in a file beside the journal, and written before the next
+// one as soon as a write succeeds, so the records stay in the order they were
+// made, through a restart too.
 class PracticeJournal
 {
 public:
     explicit PracticeJournal(const QString &fileName);
 
     QString fileName() const { return m_fileName; }
+    // Where practices wait while the journal cannot be written.
+    QString waitingFileName() const;
 
-    // Throws AppError("Unable to write to <full path>") when the system refuses.
-    void Append(const Practice &practice) const;
+    // Appends the practice after those still waiting. False when the journal
+    // refused the write: the practice then waits with the others. Throws
+    // AppError for a practice no reader would take back (a record longer than
+    // the readers' limit, an amount out of range), which is never written.
+    bool Append(const Practice &practice);
 
-    // The practices of a programme, in the order they were written.
-    QList<Practice> ReadProgramme(const QString &programme) const;
-    // The practices of a programme ended on a day (by the clock of the place they were written).
-    QList<Practice> ReadDay(const QString &programme, QDate day) const;
+    // The practices waiting to be written, oldest first.
+    const QList<Practice> &Waiting() const { return m_waiting; }
 
 private:
-    QList<Practice> read(const QString &programme, QDate day) const;
+    bool writeWaiting();
+    void keepWaiting() const;
 
     QString m_fileName;
+    QList<Practice> m_waiting;
 };

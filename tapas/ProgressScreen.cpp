@@ -4,6 +4,7 @@
 #include "app/IntervalTimer.h"
 #include "app/Tag.h"
 #include "session/ExerciseName.h"
+#include "tapas/JournalHistory.h"
 #include "tapas/DayMark.h"
 #include "tapas/ExerciseTag.h"
 #include "tapas/LocalDay.h"
@@ -39,7 +40,7 @@ QList<PlannedExercise> planOf(const QListWidget *list)
 
 QList<Practice> TMainForm::CurrentProgrammePractice() const
 {
-    return Journal().ReadProgramme(EdTapasName->text());
+    return Journal->Practices(EdTapasName->text());
 }
 
 void TMainForm::ShowProgressScreen()

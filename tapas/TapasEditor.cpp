@@ -7,6 +7,7 @@
 #include "tapas/IniFile.h"
 #include "tapas/InlineEditorDock.h"
 #include "tapas/Programme.h"
+#include "tapas/ProgrammeName.h"
 #include "tapas/TapasSections.h"
 
 #include <QLayout>
@@ -85,6 +86,7 @@ void TMainForm::SaveAsanaValue(QListWidgetItem *Item)
     // A programme not saved yet keeps its values in the list; its first save stores them.
     if (!TapasStored(name))
         return;
+    CheckProgrammeName(name);
     Ini->WriteInteger(TapasValuesSection(name), Item->text(), qint32(PlannedValue(Tag(Item))));
     // The programme the values go to is the one to show after a restart.
     RememberCurrentTapas(name);

@@ -4,6 +4,7 @@
 #include "app/ExerciseItem.h"
 #include "tapas/DescriptionMemo.h"
 #include "tapas/IniFile.h"
+#include "tapas/ProgrammeName.h"
 #include "tapas/TapasItemObj.h"
 #include "tapas/TapasRecord.h"
 #include "tapas/TapasSections.h"
@@ -30,6 +31,7 @@ void TMainForm::Text3Click(QObject *)
 void TMainForm::SaveTapasData()
 {
     const QString name = EdTapasName->text();
+    CheckProgrammeName(name);
     const QString section = TapasHeaderSection(name);
     // Values applied before the first save wait in the list until now.
     const bool firstSave = !TapasStored(name);

@@ -6,7 +6,7 @@
 #include "session/ExerciseName.h"
 #include "tapas/ExerciseTag.h"
 #include "tapas/IniFile.h"
-#include "tapas/PracticeJournal.h"
+#include "tapas/JournalHistory.h"
 #include "tapas/ProgrammeProgress.h"
 
 #include <QDateEdit>
@@ -31,15 +31,30 @@ void showProgress(QListWidgetItem *item, const QList<Practice> &today)
 
 } // namespace
 
-PracticeJournal TMainForm::Journal() const
+void TMainForm::OpenJournal()
 {
     // Beside the user data file, wherever that lives.
-    return PracticeJournal(QFileInfo(Ini->fileName()).absoluteDir().filePath(journalFileName));
+    Journal = new JournalHistory(QFileInfo(Ini->fileName()).absoluteDir().filePath(journalFileName), this);
+    connect(Journal, &JournalHistory::Changed, this, [this] {
+        RunGuarded([this] {
+            ShowTapasProgress();
+            // A countdown left running ends while the progress screen is open.
+            if (TabControl1->currentWidget() == ProgressTab)
+                RefreshProgressScreen();
+        });
+    });
+    connect(Journal, &JournalHistory::WritingPostponed, this, [this](const QString &fileName) {
+        ShowMessageDialog(QStringLiteral("Jurnalul %1 nu poate fi scris acum. Practica va fi înregistrată când "
+                                         "jurnalul va putea fi scris.")
+                              .arg(QDir::toNativeSeparators(fileName)),
+                          mtWarning, buttonBit(mbOK), mbOK, 0, nullptr);
+    });
+    Journal->Load();
 }
 
 QList<Practice> TMainForm::TodaysPractice() const
 {
-    return Journal().ReadDay(EdTapasName->text(), QDate::currentDate());
+    return PracticeOnDay(Journal->Practices(EdTapasName->text()), QDate::currentDate());
 }
 
 void TMainForm::RecordPractice(const QString &exercise, qint64 amount, bool repetitions)
@@ -50,11 +65,8 @@ void TMainForm::RecordPractice(const QString &exercise, qint64 amount, bool repe
     practice.exercise = exercise;
     practice.unit = repetitions ? PracticeUnit::Repetitions : PracticeUnit::Minutes;
     practice.amount = amount;
-    Journal().Append(practice);
-    ShowTapasProgress();
-    // A countdown left running ends while the progress screen is open.
-    if (TabControl1->currentWidget() == ProgressTab)
-        RefreshProgressScreen();
+    // The progress follows through the journal's change.
+    Journal->Record(practice);
 }
 
 void TMainForm::ShowExerciseProgress(QListWidgetItem *item)
@@ -64,12 +76,8 @@ void TMainForm::ShowExerciseProgress(QListWidgetItem *item)
 
 void TMainForm::ShowTapasProgress()
 {
-    // A current programme needs its whole journal for the days practised;
-    // today's practice comes out of the same read.
-    const QList<Practice> programme =
-        m_rememberedTapas ? Journal().ReadProgramme(EdTapasName->text()) : QList<Practice>();
-    const QList<Practice> today =
-        m_rememberedTapas ? PracticeOnDay(programme, QDate::currentDate()) : TodaysPractice();
+    const QList<Practice> programme = Journal->Practices(EdTapasName->text());
+    const QList<Practice> today = PracticeOnDay(programme, QDate::currentDate());
     for (int row = 0; row < ListBox1->count(); ++row)
         showProgress(ListBox1->item(row), today);
 

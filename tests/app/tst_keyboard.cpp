@@ -273,7 +273,7 @@ private slots:
         press(Qt::Key_Space);
         const auto boxes = openBoxes();
         QCOMPARE(boxes.size(), 1);
-        QVERIFY2(boxes.first()->text().startsWith(QStringLiteral("Unable to write to ")),
+        QVERIFY2(boxes.first()->text().startsWith(QStringLiteral("Nu se poate scrie în ")),
                  qPrintable(boxes.first()->text()));
         // The handler stopped at the refused write: the panel stays.
         QVERIFY(m_window->LayTapasInfo->isVisible());

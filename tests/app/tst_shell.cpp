@@ -6,8 +6,11 @@
 #include "app/Controls.h"
 #include "app/ErrorDisplay.h"
 #include "app/MainPublic.h"
+#include "app/RomanianQtTexts.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -53,6 +56,7 @@ class TestShell : public QObject
 private:
     QTemporaryDir m_dataFolder;
     std::unique_ptr<TMainForm> m_window;
+    RomanianQtTexts m_qtTexts;
 
     QWidget *page(const QString &name) const { return m_window->findChild<QWidget *>(name); }
 
@@ -60,6 +64,8 @@ private slots:
     void initTestCase()
     {
         UseOfflineWindowSettings();
+        // As the program does at start.
+        QCoreApplication::installTranslator(&m_qtTexts);
     }
 
     void init()
@@ -211,21 +217,54 @@ private slots:
         QTRY_COMPARE(received, result);
     }
 
+    void qtOwnTextsAreRomanian_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("OK/Cancel") << 12 << QStringList{"OK", QStringLiteral("Anulează")};
+        QTest::newRow("Yes/No") << 3 << QStringList{"&Da", "&Nu"};
+    }
+
+    void qtOwnTextsAreRomanian()
+    {
+        QFETCH(int, buttons);
+        QFETCH(QStringList, texts);
+        m_window->ShowMessageDialog(QStringLiteral("Întrebare"), mtConfirmation, TMsgDlgButtons(buttons), mbOK, 0,
+                                    nullptr);
+        const auto boxes = openBoxes(*m_window);
+        QCOMPARE(boxes.size(), 1);
+        QStringList shown;
+        for (QAbstractButton *button : boxes.first()->buttons())
+            shown.append(button->text());
+        shown.sort();
+        texts.sort();
+        QCOMPARE(shown, texts);
+
+        // The menu an edit opens on a right click.
+        std::unique_ptr<QMenu> menu(m_window->EdSearchForCity->createStandardContextMenu());
+        QStringList items;
+        for (QAction *action : menu->actions())
+            if (!action->isSeparator())
+                items.append(action->text().section(QLatin1Char('\t'), 0, 0));
+        QCOMPARE(items, (QStringList{"&Anulează", "&Refă", "&Taie", "&Copiază", "&Lipește", QStringLiteral("Șterge"),
+                                     QStringLiteral("Selectează tot")}));
+    }
+
     void errorText_data()
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("inner");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter gets a full stop") << "Unable to write to /data/user.data" << QString()
-                                                 << "Unable to write to /data/user.data.";
+        QTest::newRow("letter gets a full stop") << "Nu se poate scrie în /data/user.data" << QString()
+                                                 << "Nu se poate scrie în /data/user.data.";
         QTest::newRow("full stop kept") << "Invalid floating point operation." << QString()
                                         << "Invalid floating point operation.";
         QTest::newRow("exclamation kept") << "Serviciu indisponibil!" << QString() << "Serviciu indisponibil!";
         QTest::newRow("parenthesis kept") << "Range (0-100)" << QString() << "Range (0-100)";
         QTest::newRow("comma is below the full stop") << "a," << QString() << "a,";
         QTest::newRow("slash is above it") << "a/" << QString() << "a/.";
-        QTest::newRow("apostrophe kept") << "'' is not a valid integer value" << QString()
-                                         << "'' is not a valid integer value.";
+        QTest::newRow("apostrophe kept") << "'' nu este un număr întreg valid" << QString()
+                                         << "'' nu este un număr întreg valid.";
         QTest::newRow("Romanian letter") << "Eroare de scriere în fișier" << QString()
                                          << "Eroare de scriere în fișier.";
         QTest::newRow("innermost message wins") << "outer" << "inner cause" << "inner cause.";
@@ -243,12 +282,12 @@ private slots:
 
     void escapingErrorIsShownOnceAndTheProgramGoesOn()
     {
-        const auto fail = [] { throw AppError(QStringLiteral("Unable to write to /x/user.data")); };
+        const auto fail = [] { throw AppError(QStringLiteral("Nu se poate scrie în /x/user.data")); };
         m_window->RunGuarded(fail);
         m_window->RunGuarded(fail);
         auto boxes = openBoxes(*m_window);
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.first()->text(), QStringLiteral("Unable to write to /x/user.data."));
+        QCOMPARE(boxes.first()->text(), QStringLiteral("Nu se poate scrie în /x/user.data."));
         QCOMPARE(boxes.first()->icon(), QMessageBox::Critical);
         QCOMPARE(boxes.first()->standardButtons(), QMessageBox::Ok);
 

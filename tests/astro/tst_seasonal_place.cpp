@@ -269,7 +269,7 @@ void TestSeasonalPlace::refusedWriteIsShownAndTheSunStillFollows()
 
     QTRY_COMPARE(window.messageBoxTexts("ErrorDisplay").size(), 1);
     const QStringList errors = window.messageBoxTexts("ErrorDisplay");
-    QVERIFY2(errors[0].startsWith("Unable to write to "), qPrintable(errors[0]));
+    QVERIFY2(errors[0].startsWith("Nu se poate scrie în "), qPrintable(errors[0]));
     QCOMPARE(window->sbSummerTime->value(), summerTime);
     QCOMPARE(window->lbSunRaiseTime->text(), ClockText(expectedSunrise(window.form(), 2, summerTime)));
     QVERIFY(window->lbBrahmaMuhurta->text().startsWith("Brahma muhurta: "));

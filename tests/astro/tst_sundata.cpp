@@ -200,7 +200,7 @@ void TestSunData::timeZoneEntryWithoutOffset()
     window->cbTimeZone->setCurrentIndex(window->cbTimeZone->count() - 1);
     QCOMPARE(window->cbTimeZone->currentText(), QString());
 
-    QCOMPARE(messageBoxTexts(window.get(), "ErrorDisplay"), QStringList{"'' is not a valid integer value."});
+    QCOMPARE(messageBoxTexts(window.get(), "ErrorDisplay"), QStringList{"'' nu este un număr întreg valid."});
     QCOMPARE(window->LSunPos.get(), before);
     QCOMPARE(window->Memo1->toPlainText(), report);
     QCOMPARE(requestTargets(*server).size(), 1);

@@ -41,11 +41,11 @@ void TestTimeZoneText::notAnInteger_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("empty entry") << "" << "'' is not a valid integer value.";
-    QTest::newRow("shorter than the field") << "GMT+x" << "'+x' is not a valid integer value.";
-    QTest::newRow("blank in the field") << "GMT+ 2:00 x" << "'+ 2' is not a valid integer value.";
-    QTest::newRow("letters") << "UTC+ab:00" << "'+ab' is not a valid integer value.";
-    QTest::newRow("sign alone") << "GMT-" << "'-' is not a valid integer value.";
+    QTest::newRow("empty entry") << "" << "'' nu este un număr întreg valid.";
+    QTest::newRow("shorter than the field") << "GMT+x" << "'+x' nu este un număr întreg valid.";
+    QTest::newRow("blank in the field") << "GMT+ 2:00 x" << "'+ 2' nu este un număr întreg valid.";
+    QTest::newRow("letters") << "UTC+ab:00" << "'+ab' nu este un număr întreg valid.";
+    QTest::newRow("sign alone") << "GMT-" << "'-' nu este un număr întreg valid.";
 }
 
 void TestTimeZoneText::notAnInteger()

@@ -130,5 +130,5 @@ if ! grep -q '^Contor=1' "$kept" 2>/dev/null; then
     echo "FAIL: the counter step is not in $kept"; cat "$work/log"; ls -lR "$work/usr/bin" "$work/data"; exit 1
 fi
 if [ -e "$elsewhere" ]; then echo "FAIL: user.data was also written to $elsewhere"; exit 1; fi
-if grep -q 'Unable to write' "$work/log"; then echo "FAIL: a write was refused:"; cat "$work/log"; exit 1; fi
+if grep -q 'Nu se poate scrie' "$work/log"; then echo "FAIL: a write was refused:"; cat "$work/log"; exit 1; fi
 echo "ok: the counter step is kept in $kept"

@@ -264,7 +264,7 @@ void TestCountdown::refusedWriteIsShownOnceAndCountingGoesOn()
     // in place of the data file refuses the write for every user.
     const QString dataFile = m_dir->filePath(QStringLiteral("user.data"));
     QVERIFY(QDir().mkdir(dataFile));
-    const QString message = QStringLiteral("Unable to write to %1.").arg(QDir::toNativeSeparators(dataFile));
+    const QString message = QStringLiteral("Nu se poate scrie în %1.").arg(QDir::toNativeSeparators(dataFile));
 
     SessionWindow w(m_dir->path());
     TMainForm &f = w.form;

@@ -216,7 +216,7 @@ private slots:
             photos.Path(31);
             QFAIL("no error");
         } catch (const AppError &error) {
-            QCOMPARE(error.message(), QStringLiteral("Resource JpgImage_31 not found"));
+            QCOMPARE(error.message(), QStringLiteral("Resursa JpgImage_31 nu a fost găsită"));
         }
     }
 
@@ -383,7 +383,7 @@ private slots:
         const qint64 picture = form().Image2->Picture().cacheKey();
 
         tick();
-        QCOMPARE(errorTexts(), QStringList{QStringLiteral("Resource JpgImage_31 not found.")});
+        QCOMPARE(errorTexts(), QStringList{QStringLiteral("Resursa JpgImage_31 nu a fost găsită.")});
         QCOMPARE(form().Image2->Opacity(), opacity);
         QCOMPARE(form().Image2->Picture().cacheKey(), picture);
         QVERIFY(form().ChangeBkPicTimer->isActive());
@@ -537,7 +537,7 @@ private slots:
         const qint64 picture = form().Image2->Picture().cacheKey();
 
         tick();
-        QCOMPARE(errorTexts(), QStringList{QStringLiteral("Resource JpgImage_31 not found.")});
+        QCOMPARE(errorTexts(), QStringList{QStringLiteral("Resursa JpgImage_31 nu a fost găsită.")});
         QCOMPARE(form().Image2->Opacity(), opacity);
         QCOMPARE(form().Image2->Picture().cacheKey(), picture);
     }

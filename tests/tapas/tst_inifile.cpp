@@ -149,6 +149,9 @@ private slots:
     void refusedWriteRaisesAndNextWriteRetries_data();
     void refusedWriteRaisesAndNextWriteRetries();
     void killedWriterNeverLeavesTornFile();
+    void writersInTwoProcessesKeepEveryKey();
+    void lostKeysAreWrittenBack_data();
+    void lostKeysAreWrittenBack();
 };
 
 void TestIniFile::readsAndRewritesFileAsItStands_data()
@@ -610,7 +613,7 @@ void TestIniFile::unsafeNamesAreRefused()
         ini.WriteInteger(section, key, 99);
         QFAIL("the write was accepted");
     } catch (const AppError &error) {
-        QCOMPARE(error.message(), QStringLiteral("Unable to write to ") + nativeAbsolute(ini.fileName()));
+        QCOMPARE(error.message(), QStringLiteral("Nu se poate scrie în ") + nativeAbsolute(ini.fileName()));
     }
     QCOMPARE(readBytes(ini.fileName()), before);
 }
@@ -781,7 +784,7 @@ void TestIniFile::refusedWriteRaisesAndNextWriteRetries()
             message = error.message();
         }
     }
-    QCOMPARE(message, QStringLiteral("Unable to write to ") + nativeAbsolute(path));
+    QCOMPARE(message, QStringLiteral("Nu se poate scrie în ") + nativeAbsolute(path));
     if (!before.isEmpty())
         QCOMPARE(readBytes(path), before);
 
@@ -824,6 +827,78 @@ void TestIniFile::killedWriterNeverLeavesTornFile()
         QVERIFY(ini.ReadString(sections[1], QStringLiteral("Details"), QString()).contains(details));
         QVERIFY(ini.ReadInteger(sections[2], QStringLiteral("NAULI-KRIYA   "), -1) > 0);
     }
+}
+
+void TestIniFile::writersInTwoProcessesKeepEveryKey()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("user.data"));
+    writeBytes(path, "[Current]\r\nContor=4\r\n");
+    const int count = 300;
+    QProcess first;
+    QProcess second;
+    first.start(QStringLiteral(INI_WRITER_PATH), {path, QStringLiteral("a"), QString::number(count)});
+    second.start(QStringLiteral(INI_WRITER_PATH), {path, QStringLiteral("b"), QString::number(count)});
+    for (QProcess *writer : {&first, &second}) {
+        QVERIFY2(writer->waitForFinished(120000), qPrintable(writer->errorString()));
+        QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(writer->exitCode(), 0);
+    }
+    const IniFile ini(path, RegionalSettings(QLocale::c()));
+    for (const QString prefix : {QStringLiteral("a"), QStringLiteral("b")}) {
+        for (int n = 1; n <= count; ++n)
+            QCOMPARE(ini.ReadInteger(QStringLiteral("Keys"), prefix + QString::number(n), -1), n);
+    }
+    QCOMPARE(ini.ReadInteger(current, QStringLiteral("Contor"), -1), 4);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
+}
+
+void TestIniFile::lostKeysAreWrittenBack_data()
+{
+    // What another program leaves where the file was; null when it is gone.
+    QTest::addColumn<QByteArray>("left");
+    QTest::addColumn<bool>("told");
+    QTest::addColumn<QStringList>("kept"); // section/key=value read afterwards
+    QTest::newRow("gone") << QByteArray() << true
+                          << QStringList{"Current/Contor=5", "Current/Tapas=Yoga", "TapasAsanas_Yoga/TALASANA=15"};
+    QTest::newRow("replaced by another file") << QByteArray("[Other]\r\nKey=1\r\n") << true
+                                              << QStringList{"Other/Key=1", "Current/Contor=5",
+                                                             "TapasAsanas_Yoga/TALASANA=15"};
+    QTest::newRow("changed, values of its own kept") << QByteArray("[Current]\r\nContor=9\r\nTapas=Seara\r\n") << true
+                                                     << QStringList{"Current/Contor=5", "Current/Tapas=Seara",
+                                                                    "TapasAsanas_Yoga/TALASANA=15"};
+    QTest::newRow("keys added by another writer") << QByteArray("[Current]\r\nContor=4\r\nTapas=Yoga\r\nNew=1\r\n"
+                                                                "[TapasAsanas_Yoga]\r\nTALASANA=15\r\n")
+                                                  << false << QStringList{"Current/New=1", "Current/Contor=5"};
+}
+
+void TestIniFile::lostKeysAreWrittenBack()
+{
+    QFETCH(QByteArray, left);
+    QFETCH(bool, told);
+    QFETCH(QStringList, kept);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("user.data"));
+    writeBytes(path, "[Current]\r\nContor=4\r\nTapas=Yoga\r\n[TapasAsanas_Yoga]\r\nTALASANA=15\r\n");
+    IniFile ini(path, RegionalSettings(QLocale::c()));
+    int notices = 0;
+    ini.SetWrittenBackNotice([&notices] { ++notices; });
+    QCOMPARE(ini.ReadString(current, QStringLiteral("Tapas"), QString()), QStringLiteral("Yoga"));
+
+    QVERIFY(QFile::remove(path));
+    if (!left.isNull())
+        writeBytes(path, left);
+    ini.WriteInteger(current, QStringLiteral("Contor"), 5);
+    QCOMPARE(notices, told ? 1 : 0);
+    const IniFile after(path, RegionalSettings(QLocale::c()));
+    for (const QString &entry : kept) {
+        const QString section = entry.section(QLatin1Char('/'), 0, 0);
+        const QString key = entry.section(QLatin1Char('/'), 1).section(QLatin1Char('='), 0, 0);
+        QCOMPARE(after.ReadString(section, key, QStringLiteral("-")), entry.section(QLatin1Char('='), 1));
+    }
+    // Said once: the next write finds everything in place.
+    ini.WriteInteger(current, QStringLiteral("Contor"), 6);
+    QCOMPARE(notices, told ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

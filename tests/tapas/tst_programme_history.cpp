@@ -1,5 +1,7 @@
 #include "tests/TestFiles.h"
+#include "tapas/JournalScan.h"
 #include "tapas/PracticeJournal.h"
+#include "tapas/PracticeTotals.h"
 #include "tapas/ProgrammeHistory.h"
 
 #include <QTemporaryDir>
@@ -41,7 +43,9 @@ QList<Practice> practices(const QByteArray &lines)
     const QString path = dir.filePath(QStringLiteral("journal.csv"));
     writeBytes(path, "Data și ora,Tapas,Exercițiu,Cantitate,Unitate\r\n" + lines
                          + "2026-12-05T06:00:00+02:00,Altul,PADAHASTASANA,15,min\r\n");
-    return PracticeJournal(path).ReadProgramme(QStringLiteral("Yoga"));
+    PracticeTotals totals;
+    ScanJournal(path, 0, [&](const Practice &practice) { totals.Add(practice); });
+    return totals.Programme(QStringLiteral("Yoga"));
 }
 
 // One letter a day: P practicat, p parțial, m nepracticat, t azi, f în viitor.

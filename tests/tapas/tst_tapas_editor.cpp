@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QScrollBar>
@@ -140,6 +141,8 @@ private slots:
 
     void refusedHeaderWriteStopsTheSave();
     void refusedValueWriteKeepsTheItemChanged();
+    void programmeNameLength_data();
+    void programmeNameLength();
 };
 
 void TestTapasEditor::initTestCase()
@@ -612,7 +615,7 @@ void TestTapasEditor::refusedHeaderWriteStopsTheSave()
     clickButton(w.Text3);
     QMessageBox *box = errorDisplay(&w);
     QVERIFY(box);
-    QVERIFY(box->text().startsWith(QStringLiteral("Unable to write to ")));
+    QVERIFY(box->text().startsWith(QStringLiteral("Nu se poate scrie în ")));
     QVERIFY(w.LayTapasInfo->isVisible());
     QCOMPARE(w.LbCurrentTapasList->count(), 0);
 }
@@ -653,6 +656,47 @@ void TestTapasEditor::refusedValueWriteKeepsTheItemChanged()
 #else
     QSKIP("needs a file size limit");
 #endif
+}
+
+void TestTapasEditor::programmeNameLength_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("256 characters") << QString(256, QChar(u'\u0103')) << true;
+    QTest::newRow("257 characters") << QString(257, QLatin1Char('a')) << false;
+    // One character outside the BMP, two UTF-16 units.
+    QTest::newRow("256 with a lotus") << QString(255, QLatin1Char('a')) + QStringLiteral("\U0001FAB7") << true;
+}
+
+void TestTapasEditor::programmeNameLength()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, saved);
+    Fixture f;
+    f.open();
+    TMainForm &w = f.w();
+    clickButton(w.SbChangeTapas);
+    w.EdTapasName->setFocus();
+    // As an input method gives a typed text (key clicks carry only ASCII).
+    QInputMethodEvent typed;
+    typed.setCommitString(name);
+    QApplication::sendEvent(w.EdTapasName, &typed);
+    QCOMPARE(w.EdTapasName->text(), name);
+    clickButton(w.Text3);
+    QMessageBox *box = errorDisplay(&w);
+    QCOMPARE(box != nullptr, !saved);
+    if (!saved) {
+        QCOMPARE(box->text(), QStringLiteral("Numele programului poate avea cel mult 256 de caractere."));
+        QVERIFY(!QFile::exists(f.dir.filePath(QStringLiteral("user.data"))));
+        QCOMPARE(w.LbCurrentTapasList->count(), 0);
+        // Choosing an exercise stores nothing under the name either.
+        box->button(QMessageBox::Ok)->click();
+        clickRow(w.ListBox1, 0);
+        QVERIFY(!QFile::exists(f.dir.filePath(QStringLiteral("user.data"))));
+        return;
+    }
+    QVERIFY(f.file().ReadSections().contains(headerSection + name));
+    QCOMPARE(w.LbCurrentTapasList->count(), 1);
 }
 
 QTEST_MAIN(TestTapasEditor)

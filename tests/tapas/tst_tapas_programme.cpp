@@ -9,7 +9,7 @@
 #include "session/AlarmSound.h"
 #include "tapas/IniEncoding.h"
 #include "tapas/IniFile.h"
-#include "tapas/PracticeJournal.h"
+#include "tapas/JournalScan.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +18,9 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -88,7 +91,16 @@ struct Fixture
 
     TMainForm &w() { return *window; }
     IniFile file() const { return IniFile(path("user.data")); }
-    PracticeJournal journal() const { return PracticeJournal(path("journal.csv")); }
+    // The journal's practices of a programme, of one day when one is given, as a reader finds them.
+    QList<Practice> practices(const QString &programme, QDate day = QDate()) const
+    {
+        QList<Practice> found;
+        ScanJournal(path("journal.csv"), 0, [&](const Practice &p) {
+            if (p.programme == programme && (!day.isValid() || p.at.date() == day))
+                found.append(p);
+        });
+        return found;
+    }
 
     QListWidgetItem *exercise(const QString &name) const
     {
@@ -193,6 +205,10 @@ private slots:
     void countdownEndedBeforeTheAlarmRecordsNothing();
     void leavingACountedSessionRecordsIt_data();
     void leavingACountedSessionRecordsIt();
+    void refusedJournalKeepsThePractice();
+    void largeJournalIsShownOnceRead();
+    void lostDataFileIsWrittenBack_data();
+    void lostDataFileIsWrittenBack();
     void detailTexts_data();
     void detailTexts();
     void headerShowsTheDayOfTheProgramme();
@@ -416,7 +432,7 @@ void TestTapasProgramme::originalProgramsFileLoadsAndWorks()
     f.openSession(QStringLiteral("UDDHIYANA BANDHA"));
     Fixture::click(w.SbIncCounter);
     Fixture::click(w.Text96);
-    QCOMPARE(f.journal().ReadDay(name, QDate::currentDate()).size(), 1);
+    QCOMPARE(f.practices(name, QDate::currentDate()).size(), 1);
     verifyOnlyKnownKeys(f.read("user.data"), exerciseTexts(w));
     QVERIFY(storedNames(f.read("user.data")).contains(QStringLiteral("Current/Tapas")));
     // Still in the first version's code page, which it reads.
@@ -467,7 +483,7 @@ void TestTapasProgramme::alarmRecordsTheCountdown()
 
     Fixture::elapse(w.CronometerTimer); // the alarm begins
     QVERIFY(w.InversePicTimer->Enabled());
-    const QList<Practice> today = f.journal().ReadDay(yoga, QDate::currentDate());
+    const QList<Practice> today = f.practices(yoga, QDate::currentDate());
     QCOMPARE(today.size(), 1);
     QCOMPARE(today.at(0).exercise, QStringLiteral("PADAHASTASANA"));
     QCOMPARE(today.at(0).unit, PracticeUnit::Minutes);
@@ -479,7 +495,7 @@ void TestTapasProgramme::alarmRecordsTheCountdown()
     // The alarm's ticks and ending the execution record nothing more.
     Fixture::elapse(w.InversePicTimer);
     Fixture::click(w.Text96);
-    QCOMPARE(f.journal().ReadDay(yoga, QDate::currentDate()).size(), 1);
+    QCOMPARE(f.practices(yoga, QDate::currentDate()).size(), 1);
 }
 
 void TestTapasProgramme::countdownEndedBeforeTheAlarmRecordsNothing()
@@ -498,7 +514,7 @@ void TestTapasProgramme::countdownEndedBeforeTheAlarmRecordsNothing()
     Fixture::click(w.TxtBtnStartStop);
     for (int second = 0; second < 3; ++second)
         Fixture::elapse(w.CronometerTimer);
-    const QList<Practice> practices = f.journal().ReadProgramme(QString());
+    const QList<Practice> practices = f.practices(QString());
     QCOMPARE(practices.size(), 1);
     QCOMPARE(practices.at(0).exercise, QStringLiteral("VIRASANA"));
     QCOMPARE(practices.at(0).amount, qint64(2));
@@ -545,7 +561,7 @@ void TestTapasProgramme::leavingACountedSessionRecordsIt()
     if (f.window)
         QCOMPARE(w.TabControl1->currentWidget(), w.StartScreenTab);
 
-    const QList<Practice> today = f.journal().ReadDay(yoga, QDate::currentDate());
+    const QList<Practice> today = f.practices(yoga, QDate::currentDate());
     QCOMPARE(today.size(), recorded > 0 ? 1 : 0);
     if (recorded > 0) {
         QCOMPARE(today.at(0).exercise, QStringLiteral("NAULI-KRIYA"));
@@ -554,6 +570,122 @@ void TestTapasProgramme::leavingACountedSessionRecordsIt()
         if (f.window)
             QCOMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), QStringLiteral("%1 / 30").arg(recorded));
     }
+}
+
+void TestTapasProgramme::refusedJournalKeepsThePractice()
+{
+    Fixture f;
+    f.write("user.data", "[Current]\r\nContor=0\r\nTapas=Yoga\r\n"
+                         + twoProgrammes.mid(twoProgrammes.indexOf("[TapasName")));
+    // A folder where the journal goes: nothing can be written there.
+    QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("journal.csv")));
+    f.open();
+    const QString notice = QStringLiteral("Jurnalul %1 nu poate fi scris acum. Practica va fi înregistrată când "
+                                          "jurnalul va putea fi scris.")
+                               .arg(QDir::toNativeSeparators(f.path("journal.csv")));
+    const auto boxes = [&f] {
+        QList<QMessageBox *> open;
+        for (QMessageBox *box : f.w().findChildren<QMessageBox *>())
+            if (box->isVisible())
+                open.append(box);
+        return open;
+    };
+    const auto practise = [&f](int steps) {
+        // A tap on the exercise still selected opens nothing: Ctrl takes the selection away first.
+        QListWidget *list = f.w().ListBox1;
+        if (QListWidgetItem *item = f.exercise(QStringLiteral("NAULI-KRIYA")); item->isSelected())
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(item).center());
+        f.openSession(QStringLiteral("NAULI-KRIYA"));
+        Fixture::clickTimes(f.w().SbIncCounter, steps);
+        Fixture::click(f.w().Text96);
+    };
+
+    practise(3);
+    QCOMPARE(boxes().size(), 1);
+    QCOMPARE(boxes().first()->text(), notice);
+    QCOMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), QStringLiteral("3 / 30"));
+    boxes().first()->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(boxes().isEmpty());
+    // Told once: the next practice refused says nothing more.
+    practise(2);
+    QVERIFY(boxes().isEmpty());
+    QCOMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), QStringLiteral("5 / 30"));
+
+    // Through a restart, and written in order once the journal can be written.
+    f.restart();
+    QCOMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), QStringLiteral("5 / 30"));
+    QVERIFY(QDir(f.dir.path()).rmdir(QStringLiteral("journal.csv")));
+    practise(1);
+    QVERIFY(boxes().isEmpty());
+    QCOMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), QStringLiteral("6 / 30"));
+    QList<qint64> amounts;
+    for (const Practice &p : f.practices(yoga, QDate::currentDate()))
+        amounts.append(p.amount);
+    QCOMPARE(amounts, (QList<qint64>{3, 2, 1}));
+}
+
+void TestTapasProgramme::largeJournalIsShownOnceRead()
+{
+    Fixture f;
+    f.write("user.data", "[Current]\r\nContor=0\r\nTapas=Yoga\r\n"
+                         + twoProgrammes.mid(twoProgrammes.indexOf("[TapasName")));
+    // Years of other practice before today's: read beside the window.
+    QByteArray journal;
+    for (int n = 0; n < 20000; ++n)
+        journal += dayText(-1 - n % 300) + "T06:00:00+03:00,Yoga,NAULI-KRIYA,1,rep\r\n";
+    journal += dayText(0) + "T06:00:00+03:00,Yoga,NAULI-KRIYA,7,rep\r\n";
+    QVERIFY(journal.size() > 600 * 1024);
+    f.write("journal.csv", journal);
+    f.open();
+    QTRY_COMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), QStringLiteral("7 / 30"));
+    // Recorded on top of what was read.
+    f.openSession(QStringLiteral("NAULI-KRIYA"));
+    Fixture::clickTimes(f.w().SbIncCounter, 2);
+    Fixture::click(f.w().Text96);
+    QCOMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), QStringLiteral("9 / 30"));
+}
+
+void TestTapasProgramme::lostDataFileIsWrittenBack_data()
+{
+    // What another program leaves where the file was; null when it is gone.
+    QTest::addColumn<QByteArray>("left");
+    QTest::newRow("gone") << QByteArray();
+    QTest::newRow("replaced") << QByteArray("[Current]\r\nContor=0\r\n");
+}
+
+void TestTapasProgramme::lostDataFileIsWrittenBack()
+{
+    QFETCH(QByteArray, left);
+    Fixture f;
+    f.write("user.data", "[Current]\r\nContor=0\r\nTapas=Yoga\r\n"
+                         + twoProgrammes.mid(twoProgrammes.indexOf("[TapasName")));
+    f.open();
+    const QByteArray before = f.read("user.data");
+    QVERIFY(QFile::remove(f.path("user.data")));
+    if (!left.isNull())
+        f.write("user.data", left);
+
+    f.openSession(QStringLiteral("NAULI-KRIYA"));
+    Fixture::clickTimes(f.w().SbIncCounter, 2);
+    QList<QMessageBox *> boxes;
+    for (QMessageBox *box : f.w().findChildren<QMessageBox *>())
+        if (box->isVisible())
+            boxes.append(box);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first()->text(),
+             QStringLiteral("Fișierul %1 dispăruse sau fusese schimbat de alt program; ce ținea programul a fost "
+                            "scris din nou în el.")
+                 .arg(QDir::toNativeSeparators(f.path("user.data"))));
+
+    // Everything the window showed is in the file again, with the new count.
+    QByteArray expected = before;
+    expected.replace("Contor=0", "Contor=2");
+    QCOMPARE(f.read("user.data"), expected);
+    Fixture::click(f.w().Text96);
+    f.restart();
+    QCOMPARE(f.w().EdTapasName->text(), yoga);
+    QCOMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), QStringLiteral("2 / 30"));
+    QCOMPARE(f.detail(QStringLiteral("PADAHASTASANA")), QStringLiteral("0 / 15 min"));
 }
 
 void TestTapasProgramme::detailTexts_data()
