@@ -3,6 +3,7 @@
 #include "app/Gestures.h"
 #include "app/MessageDialog.h"
 #include "astro/LocationSensor.h"
+#include "astro/TimeZoneText.h"
 #include "solar/SolarPosition.h"
 
 #include <QCoreApplication>
@@ -44,9 +45,6 @@ struct Practice;
 class RoundRect;
 class TextLabel;
 class TTapasItemObj;
-
-// Zone offset in hours of a time-zone list entry such as "GMT+05:30 Bombay, …".
-double TimeZoneFromText(const QString &text);
 
 // The application's one window: every control, the timers, the location sensor,
 // the open user data file and the latest sun data. The handlers of each screen

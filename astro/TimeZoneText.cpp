@@ -1,5 +1,5 @@
 #include "app/AppError.h"
-#include "app/MainPublic.h"
+#include "astro/TimeZoneText.h"
 
 #include <QRegularExpression>
 
