@@ -28,6 +28,7 @@ TMainForm::TMainForm(const QString &dataFolder, QWidget *parent)
     SetUpKeyboardAndScreenReaderAccess(*this);
     new BackKeyFilter(this);
     RunGuarded([this] { FormCreate(); });
+    WatchUndeliveredReminders();
 }
 
 TMainForm::~TMainForm()

@@ -308,6 +308,10 @@ public:
     // The edit branch of the exercise selection: the planned-value editor in the selected item.
     void OpenInlineEditor();
 
+    // ---- Daily reminder (reminder/)
+    // Opens the page of the daily reminder's settings.
+    void ShowReminderSettings();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -354,4 +358,7 @@ private:
     void ShowTapasProgress();      // detail texts of the exercises, the header's day and days practised
     void ShowExerciseProgress(QListWidgetItem *item); // one exercise's detail text
     QList<Practice> TodaysPractice() const;    // the current programme's practice today
+    // reminder/: a reminder no notification service took, shown by the window while it is open.
+    void WatchUndeliveredReminders();
+    void ShowUndeliveredReminder();
 };

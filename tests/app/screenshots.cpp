@@ -4,6 +4,8 @@
 #include "app/Controls.h"
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
+#include "astro/RememberedPlace.h"
+#include "tapas/IniFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -184,5 +186,17 @@ int main(int argc, char *argv[])
     counted.show();
     counted.TabControl1->setCurrentWidget(counted.AsanaCounterTab);
     ok = save(counted, folder, QStringLiteral("session-large-count")) && ok;
+
+    // The daily reminder's settings over the programme's window, on, before sunrise.
+    named.Ini->WriteString(QStringLiteral("Reminder"), QStringLiteral("Enabled"), QStringLiteral("1"));
+    named.ShowReminderSettings();
+    ok = save(named, folder, QStringLiteral("reminder-settings")) && ok;
+    // Near the pole, where for months the sun does not rise: the clock time stands in.
+    RememberedPlace north = RememberedPlace::Defaults();
+    north.latitude = 89.5;
+    north.Save(*counted.Ini);
+    counted.Ini->WriteString(QStringLiteral("Reminder"), QStringLiteral("Enabled"), QStringLiteral("1"));
+    counted.ShowReminderSettings();
+    ok = save(counted, folder, QStringLiteral("reminder-settings-no-sunrise")) && ok;
     return ok ? 0 : 1;
 }

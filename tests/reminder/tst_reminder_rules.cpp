@@ -3,6 +3,7 @@
 #include "astro/ZoneSummerTime.h"
 #include "reminder/AutostartEntry.h"
 #include "reminder/GivenDay.h"
+#include "reminder/ReminderPreview.h"
 #include "reminder/ReminderMoment.h"
 #include "reminder/ReminderSettings.h"
 #include "reminder/ReminderText.h"
@@ -100,6 +101,8 @@ private slots:
 
     void nextReminder_data();
     void nextReminder();
+    void previewSaysWhenAndWhy_data();
+    void previewSaysWhenAndWhy();
 
     void text_data();
     void text();
@@ -298,6 +301,39 @@ void TestReminderRules::nextReminder()
     const ReminderMoment next = NextReminder(atClock(clock), bucharestPlace(), now.toUTC(), bucharest, lastGiven);
     QCOMPARE(next.at, expected);
     QCOMPARE(next.day, expected.date());
+}
+
+void TestReminderRules::previewSaysWhenAndWhy_data()
+{
+    QTest::addColumn<bool>("atSunrise");
+    QTest::addColumn<bool>("arctic");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("sunrise")
+        << true << false << QDate(2026, 6, 21)
+        << QStringLiteral("Azi amintirea vine la 03:56; soarele răsare la 05:32.");
+    QTest::newRow("clock") << false << false << QDate(2026, 6, 21) << QStringLiteral("Azi amintirea vine la 06:30.");
+    QTest::newRow("no sunrise")
+        << true << true << QDate(2026, 12, 21)
+        << QStringLiteral("La locul ales soarele nu răsare azi: amintirea vine la ora 06:30.");
+}
+
+void TestReminderRules::previewSaysWhenAndWhy()
+{
+    QFETCH(bool, atSunrise);
+    QFETCH(bool, arctic);
+    QFETCH(QDate, day);
+    QFETCH(QString, expected);
+
+    ReminderSettings settings = atSunrise ? ::atSunrise(-96) : atClock(QTime(6, 30));
+    settings.clock = QTime(6, 30);
+    const QString preview = ReminderPreview(settings, arctic ? tromso() : bucharestPlace(), day, bucharest);
+    // The almanac's minute, give or take one.
+    if (atSunrise && !arctic)
+        QVERIFY2(preview.startsWith(QStringLiteral("Azi amintirea vine la 03:5")), qPrintable(preview));
+    else
+        QCOMPARE(preview, expected);
 }
 
 void TestReminderRules::text_data()
