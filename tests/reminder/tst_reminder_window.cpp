@@ -8,6 +8,7 @@
 #include "reminder/ReminderText.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLockFile>
