@@ -41,6 +41,10 @@ void TMainForm::ShowReminderSettings()
                     page->showError(error);
                     return;
                 }
+                // A data folder made by this save is watched from now on.
+                if (auto *watcher = findChild<QFileSystemWatcher *>(QStringLiteral("UndeliveredReminders"));
+                    watcher && !watcher->directories().contains(m_dataFolder) && QFileInfo::exists(m_dataFolder))
+                    watcher->addPath(m_dataFolder);
                 page->close();
             });
         });
@@ -49,7 +53,12 @@ void TMainForm::ShowReminderSettings()
 
 void TMainForm::WatchUndeliveredReminders()
 {
-    auto *watcher = new QFileSystemWatcher({m_dataFolder}, this);
+    // The folder of an installed program is made by its first write; until
+    // then there is nothing to watch.
+    auto *watcher = new QFileSystemWatcher(this);
+    watcher->setObjectName(QStringLiteral("UndeliveredReminders"));
+    if (QFileInfo::exists(m_dataFolder))
+        watcher->addPath(m_dataFolder);
     connect(watcher, &QFileSystemWatcher::directoryChanged, this,
             [this] { RunGuarded([this] { ShowUndeliveredReminder(); }); });
     RunGuarded([this] { ShowUndeliveredReminder(); });

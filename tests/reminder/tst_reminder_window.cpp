@@ -76,6 +76,7 @@ private slots:
     void previewFollowsTheControls();
     void undeliveredReminderShownByTheOpenWindow_data();
     void undeliveredReminderShownByTheOpenWindow();
+    void withoutANotificationServiceTheOpenWindowShowsIt();
     void switchedOnTheReminderRunsWithTheWindowClosed();
 
 private:
@@ -265,6 +266,30 @@ void TestReminderWindow::undeliveredReminderShownByTheOpenWindow()
         QCOMPARE(texts, QStringList{QStringLiteral("Ziua 12 din 40 — rămas azi: NAULI-KRIYA 30")});
     else
         QVERIFY(texts.isEmpty());
+}
+
+void TestReminderWindow::withoutANotificationServiceTheOpenWindowShowsIt()
+{
+    // The bus answers, but nothing on it shows notifications.
+    QTemporaryDir folder;
+    m_folders << folder.path();
+    writeBytes(QDir(folder.path()).filePath(QStringLiteral("user.data")),
+               dueSettings().replace("Enabled=0", "Enabled=1"));
+    WindowDriver window(folder.path());
+    QProcess reminder;
+    reminder.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("dhivoro-reminder")),
+                   {folder.path()});
+    QVERIFY(reminder.waitForStarted(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(window.messageBoxTexts(), QStringList{PlainReminderBody()}, 10000);
+    QVERIFY(!QFile::exists(ReminderFiles::ForWindow(folder.path())));
+    // Said once, where a terminal shows it; the process goes on.
+    QTest::qWait(300);
+    QCOMPARE(reminder.state(), QProcess::Running);
+    const QString said = QString::fromUtf8(reminder.readAllStandardError());
+    QCOMPARE(said.count(QStringLiteral("amintirea zilnică nu poate fi arătată pe ecran")), 1);
+    QVERIFY2(said.contains(QLatin1String("org.freedesktop.Notifications")), qPrintable(said));
+    reminder.kill();
+    reminder.waitForFinished(5000);
 }
 
 void TestReminderWindow::switchedOnTheReminderRunsWithTheWindowClosed()
