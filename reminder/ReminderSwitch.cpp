@@ -47,6 +47,7 @@ bool SwitchReminderOff(const QString &dataFolder, QString *error)
     // The reminder reads the settings once a minute and ends by itself; a
     // signal ends it now. Only a live holder of the folder's lock is asked.
     QLockFile lock(ReminderFiles::Lock(dataFolder));
+    lock.setStaleLockTime(0);
     qint64 pid = 0;
     QString host;
     QString application;

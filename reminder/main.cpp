@@ -29,6 +29,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     QLockFile lock(ReminderFiles::Lock(folder));
+    // Held for days: only a dead holder makes it stale, never its age.
+    lock.setStaleLockTime(0);
     if (!lock.tryLock(0)) {
         // One reminder per folder: it is running already.
         return 0;

@@ -38,6 +38,7 @@ QByteArray dueSettings()
 qint64 runningReminder(const QString &folder)
 {
     QLockFile lock(ReminderFiles::Lock(folder));
+    lock.setStaleLockTime(0);
     qint64 pid = 0;
     QString host;
     QString application;
@@ -344,11 +345,17 @@ void TestReminderWindow::switchedOnTheReminderRunsWithTheWindowClosed()
     QVERIFY(atLogin.waitForStarted(5000));
     QTRY_COMPARE_WITH_TIMEOUT(service.calls.size(), 2, 10000);
 
-    // A second one for the same folder ends at once.
+    // A second one for the same folder ends at once, however long the first has run.
+    QFile lockFile(ReminderFiles::Lock(folder.path()));
+    QVERIFY(lockFile.open(QIODevice::ReadWrite));
+    QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+    lockFile.close();
     QProcess second;
     second.start(words.first(), words.mid(1));
     QVERIFY(second.waitForFinished(5000));
     QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(atLogin.state(), QProcess::Running);
+    QCOMPARE(runningReminder(folder.path()), atLogin.processId());
 
     // Switched off: the entry goes and the running reminder ends.
     window = std::make_unique<WindowDriver>(folder.path());
