@@ -2,6 +2,7 @@
 
 #include "reminder/ReminderPreview.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
@@ -161,6 +162,9 @@ ReminderSettingsPage::ReminderSettingsPage(const ReminderSettings &initial, cons
         }
     }
     window->installEventFilter(this);
+    // The back key closes the page before the window's own back-key handling
+    // sees it (the filter installed last runs first).
+    qApp->installEventFilter(this);
     setGeometry(window->rect());
     show();
     raise();
@@ -174,6 +178,7 @@ ReminderSettingsPage::~ReminderSettingsPage()
 
 void ReminderSettingsPage::release()
 {
+    qApp->removeEventFilter(this);
     for (const QPointer<QWidget> &widget : std::as_const(m_disabled)) {
         if (widget)
             widget->setEnabled(true);
@@ -202,6 +207,13 @@ void ReminderSettingsPage::showError(const QString &message)
 
 bool ReminderSettingsPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Back && isVisible()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
+            close();
+        return true;
+    }
     if (watched == parent() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
     if (watched != parent() && event->type() == QEvent::KeyPress) {

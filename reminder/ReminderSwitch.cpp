@@ -40,19 +40,36 @@ bool SwitchReminderOn(const QString &dataFolder, QString *error)
     return true;
 }
 
-bool SwitchReminderOff(const QString &dataFolder, QString *error)
+qint64 RunningReminder(const QString &dataFolder)
 {
-    const bool removed = RemoveAutostartEntry(error);
 #ifdef Q_OS_UNIX
-    // The reminder reads the settings once a minute and ends by itself; a
-    // signal ends it now. Only a live holder of the folder's lock is asked.
+    // The lock is only read: taking it, even for a moment, would turn away a
+    // reminder starting just then.
     QLockFile lock(ReminderFiles::Lock(dataFolder));
-    lock.setStaleLockTime(0);
     qint64 pid = 0;
     QString host;
     QString application;
-    if (!lock.tryLock(0) && lock.getLockInfo(&pid, &host, &application) && pid > 0
-        && application == programName)
+    if (!lock.getLockInfo(&pid, &host, &application) || pid <= 0 || application != programName)
+        return 0;
+    // A holder that died leaves its record behind; a number given to another
+    // program since is not ours either.
+    const QFileInfo executable(QStringLiteral("/proc/%1/exe").arg(pid));
+    if (::kill(pid_t(pid), 0) != 0 || QFileInfo(executable.symLinkTarget()).fileName() != programName)
+        return 0;
+    return pid;
+#else
+    Q_UNUSED(dataFolder);
+    return 0;
+#endif
+}
+
+bool SwitchReminderOff(const QString &dataFolder, QString *error)
+{
+    const bool removed = RemoveAutostartEntry(error);
+    // The reminder reads the settings once a minute and ends by itself; a
+    // signal ends it now.
+#ifdef Q_OS_UNIX
+    if (const qint64 pid = RunningReminder(dataFolder))
         ::kill(pid_t(pid), SIGTERM);
 #endif
     return removed;

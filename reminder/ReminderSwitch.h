@@ -11,5 +11,7 @@ QString ReminderProgram();
 // Writes the autostart entry and starts the reminder at once. False, with
 // the reason in Romanian, when either cannot be done.
 bool SwitchReminderOn(const QString &dataFolder, QString *error);
+// The process id of the reminder running for the folder; 0 when none runs.
+qint64 RunningReminder(const QString &dataFolder);
 // Removes the entry and ends the reminder of the folder, if one runs.
 bool SwitchReminderOff(const QString &dataFolder, QString *error);

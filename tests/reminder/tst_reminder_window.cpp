@@ -5,13 +5,13 @@
 #include "reminder/GivenDay.h"
 #include "reminder/ReminderFiles.h"
 #include "reminder/ReminderPreview.h"
+#include "reminder/ReminderSwitch.h"
 #include "reminder/ReminderText.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,21 +32,6 @@ QByteArray dueSettings()
 {
     const QTime clock = QDateTime::currentDateTime().addSecs(-60).time();
     return "[Reminder]\r\nEnabled=0\r\nAt=clock\r\nClock=" + clock.toString(QStringLiteral("HH:mm")).toLatin1() + "\r\n";
-}
-
-// The process that holds the folder's reminder lock; 0 when none does.
-qint64 runningReminder(const QString &folder)
-{
-    QLockFile lock(ReminderFiles::Lock(folder));
-    lock.setStaleLockTime(0);
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (lock.tryLock(0)) {
-        lock.unlock();
-        return 0;
-    }
-    return lock.getLockInfo(&pid, &host, &application) ? pid : 0;
 }
 
 QString execValue(const QString &entryText)
@@ -100,7 +85,7 @@ void TestReminderWindow::cleanup()
 {
     // No reminder outlives its test.
     for (const QString &folder : std::as_const(m_folders)) {
-        if (const qint64 pid = runningReminder(folder))
+        if (const qint64 pid = RunningReminder(folder))
             ::kill(pid_t(pid), SIGKILL);
     }
     m_folders.clear();
@@ -134,6 +119,15 @@ void TestReminderWindow::pageKeepsTheKeyboardAndEscapeLeavesNothing()
     QVERIFY(window->TabControl1->isEnabled());
     QTest::qWait(50);
     QVERIFY(!page(window));
+
+    // The back key closes the page, and goes no further: the start screen stays,
+    // no question of leaving.
+    window->ShowReminderSettings();
+    QWidget *screen = window.page();
+    WindowDriver::back();
+    QVERIFY(!page(window) || !page(window)->isVisible());
+    QCOMPARE(window.page(), screen);
+    QVERIFY(window.messageBoxes().isEmpty());
 }
 
 void TestReminderWindow::controlsNamedForScreenReaders_data()
@@ -185,7 +179,7 @@ void TestReminderWindow::settingsSavedFromTheKeyboard()
     QCOMPARE(window.stored(QStringLiteral("Reminder"), QStringLiteral("Clock")), QStringLiteral("05:00"));
     // Off: no entry, no process.
     QVERIFY(!QFile::exists(AutostartEntryPath()));
-    QCOMPARE(runningReminder(window.folder()), 0);
+    QCOMPARE(RunningReminder(window.folder()), 0);
 
     // The page opens on what is stored; the clock by arrow keys.
     QTest::qWait(50);
@@ -317,7 +311,7 @@ void TestReminderWindow::switchedOnTheReminderRunsWithTheWindowClosed()
     QCOMPARE(validate.exitCode(), 0);
 
     // Started at once; the window closes, the reminder comes all the same.
-    QTRY_VERIFY_WITH_TIMEOUT(runningReminder(folder.path()) != 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(RunningReminder(folder.path()) != 0, 10000);
     window->close();
     window.reset();
     QTRY_COMPARE_WITH_TIMEOUT(service.calls.size(), 1, 10000);
@@ -327,8 +321,8 @@ void TestReminderWindow::switchedOnTheReminderRunsWithTheWindowClosed()
 
     // As at the next login: the entry's Exec line starts it again; the day's
     // reminder is not repeated, until the record of it is gone.
-    ::kill(pid_t(runningReminder(folder.path())), SIGTERM);
-    QTRY_COMPARE_WITH_TIMEOUT(runningReminder(folder.path()), 0, 5000);
+    ::kill(pid_t(RunningReminder(folder.path())), SIGTERM);
+    QTRY_COMPARE_WITH_TIMEOUT(RunningReminder(folder.path()), 0, 5000);
     const QStringList words = ExecWords(execValue(QString::fromUtf8(readBytes(AutostartEntryPath()))));
     QCOMPARE(words.size(), 2);
     QCOMPARE(words.at(1), QFileInfo(folder.path()).absoluteFilePath());
@@ -355,7 +349,7 @@ void TestReminderWindow::switchedOnTheReminderRunsWithTheWindowClosed()
     QVERIFY(second.waitForFinished(5000));
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(atLogin.state(), QProcess::Running);
-    QCOMPARE(runningReminder(folder.path()), atLogin.processId());
+    QCOMPARE(RunningReminder(folder.path()), atLogin.processId());
 
     // Switched off: the entry goes and the running reminder ends.
     window = std::make_unique<WindowDriver>(folder.path());
