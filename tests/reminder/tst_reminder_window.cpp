@@ -64,6 +64,7 @@ private slots:
     void undeliveredReminderShownByTheOpenWindow();
     void withoutANotificationServiceTheOpenWindowShowsIt();
     void switchedOnTheReminderRunsWithTheWindowClosed();
+    void chosenNotificationStartsTheWindowBesideTheReminder();
 
 private:
     std::unique_ptr<PrivateBus> m_bus;
@@ -361,6 +362,47 @@ void TestReminderWindow::switchedOnTheReminderRunsWithTheWindowClosed()
     QVERIFY(!QFile::exists(AutostartEntryPath()));
     QVERIFY(atLogin.waitForFinished(5000));
     QCOMPARE(service.calls.size(), 2);
+}
+
+void TestReminderWindow::chosenNotificationStartsTheWindowBesideTheReminder()
+{
+    // The reminder copied beside a stand-in for the window's program, which
+    // leaves a mark when started.
+    PrivateBus bus;
+    QVERIFY(bus.isRunning());
+    NotificationStandIn service(bus.connect(QStringLiteral("chooser")));
+    QVERIFY(service.isRegistered());
+    QTemporaryDir programs;
+    const QString reminderCopy = QDir(programs.path()).filePath(QStringLiteral("dhivoro-reminder"));
+    QVERIFY(QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("dhivoro-reminder")),
+                        reminderCopy));
+    const QString mark = QDir(programs.path()).filePath(QStringLiteral("started"));
+    const QString window = QDir(programs.path()).filePath(QStringLiteral("dhivoro"));
+    writeBytes(window, "#!/bin/sh\necho \"$@\" > '" + mark.toUtf8() + "'\n");
+    QVERIFY(QFile::setPermissions(window, QFile::permissions(window) | QFileDevice::ExeOwner));
+
+    QTemporaryDir folder;
+    m_folders << folder.path();
+    writeBytes(QDir(folder.path()).filePath(QStringLiteral("user.data")),
+               dueSettings().replace("Enabled=0", "Enabled=1"));
+    QProcess reminder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    reminder.setProcessEnvironment(environment);
+    reminder.start(reminderCopy, {folder.path()});
+    QVERIFY(reminder.waitForStarted(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(service.calls.size(), 1, 10000);
+
+    // Another program's notification chosen: nothing.
+    service.invokeAction(99, QStringLiteral("default"));
+    QTest::qWait(500);
+    QVERIFY(!QFile::exists(mark));
+    service.invokeAction(1, QStringLiteral("default"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(mark), 5000);
+    QCOMPARE(readBytes(mark), QByteArray("\n"));
+    QCOMPARE(reminder.state(), QProcess::Running);
+    reminder.kill();
+    reminder.waitForFinished(5000);
 }
 
 QTEST_MAIN(TestReminderWindow)
