@@ -158,7 +158,9 @@ void TestReminderNotifier::silentServiceFailsAfterItsTimeOutWithoutBlocking()
     clock.start();
     notifier.Notify(QStringLiteral("x"));
     QVERIFY(failed.wait(DesktopNotifier::answerMilliseconds + 3000));
-    QVERIFY(clock.elapsed() >= DesktopNotifier::answerMilliseconds - 100);
+    // The bus library's time-outs run on Qt's coarse timers, which may end up to 5 % early.
+    QVERIFY2(clock.elapsed() >= DesktopNotifier::answerMilliseconds * 95 / 100 - 50,
+             qPrintable(QString::number(clock.elapsed()) + QLatin1Char(' ') + failed.first().first().toString()));
     // The loop went on meanwhile.
     QVERIFY2(ticks > 20, qPrintable(QString::number(ticks)));
     QCOMPARE(m_service->calls.size(), 1);
