@@ -12,7 +12,8 @@ PACKAGES := cmake g++ make pkg-config ca-certificates openssl tzdata \
 	libgl1-mesa-dev libcanberra-dev fonts-dejavu-core fonts-dejavu-extra \
 	xvfb xauth x11-utils \
 	sound-theme-freedesktop libcanberra-pulse \
-	desktop-file-utils appstream dpkg-dev file xdotool
+	desktop-file-utils appstream dpkg-dev file xdotool \
+	dbus
 
 # The sanitizer build and the fuzz targets each have a build folder of their own.
 SANITIZE_DIR  ?= build-sanitize

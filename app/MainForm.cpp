@@ -33,6 +33,7 @@ TMainForm::TMainForm(const QString &dataFolder, QWidget *parent)
     new InlineEditorKeys(this);
     new PlaceRequestsAfterFirstFrame(this, SunQuery1);
     RunGuarded([this] { FormCreate(); });
+    WatchUndeliveredReminders();
 }
 
 TMainForm::~TMainForm()

@@ -5,6 +5,7 @@
 #include "astro/LocationSensor.h"
 #include "astro/PlaceMemory.h"
 #include "astro/SummerTimeChoice.h"
+#include "astro/TimeZoneText.h"
 #include "solar/SolarPosition.h"
 
 #include <QCoreApplication>
@@ -57,9 +58,6 @@ struct SunInputs;
 struct SunResult;
 class TextLabel;
 class TTapasItemObj;
-
-// Zone offset in hours of a time-zone list entry such as "GMT+05:30 Bombay, …".
-double TimeZoneFromText(const QString &text);
 
 // The application's one window: every control, the timers, the location sensor,
 // the open user data file and the latest sun data. The handlers of each screen
@@ -363,6 +361,7 @@ public:
     void ActDeleteTapasClick(QObject *Sender);
     void ActHelpClick(QObject *Sender);
     void ActProgressClick(QObject *Sender);
+    void ActReminderClick(QObject *Sender);
     // Removes a stored programme; its journal lines stay.
     void DeleteTapas(const QString &Name);
     // Closes the planned-value editor without applying; false when it was not open.
@@ -376,6 +375,10 @@ public:
     void ProgressTabChange(QObject *Sender);
     void ProgressDayTimerTimer(QObject *Sender);
     void RefreshProgressScreen();
+
+    // ---- Daily reminder (reminder/)
+    // Opens the page of the daily reminder's settings.
+    void ShowReminderSettings();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -435,4 +438,7 @@ private:
     qint64 CountdownPresetMs(const QListWidgetItem *item) const; // session/: the countdown a choice starts from
     QList<Practice> CurrentProgrammePractice() const; // progress screen: all of the current programme's
     QDate m_progressDay; // progress screen: the day its figures were made for
+    // reminder/: a reminder no notification service took, shown by the window while it is open.
+    void WatchUndeliveredReminders();
+    void ShowUndeliveredReminder();
 };

@@ -91,7 +91,7 @@ void TMainForm::BindEvents()
     bind(this, ActNewTapas, &QAction::triggered, &TMainForm::ActNewTapasClick);
     bind(this, ActDeleteTapas, &QAction::triggered, &TMainForm::ActDeleteTapasClick);
     bind(this, ActProgress, &QAction::triggered, &TMainForm::ActProgressClick);
-    // ActReminder: bound here, and enabled, once its screen exists.
+    bind(this, ActReminder, &QAction::triggered, &TMainForm::ActReminderClick);
     bind(this, ActHelp, &QAction::triggered, &TMainForm::ActHelpClick);
     for (QAbstractButton *toggle :
          std::initializer_list<QAbstractButton *>{SbChangeTapas, SpeedButton10, SpeedButton12, SpeedButton13})

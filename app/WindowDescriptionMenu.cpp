@@ -60,8 +60,6 @@ void buildStartMenu(TMainForm &form)
     entry(form.ActProgress, "ActProgress", "Progres");
     entry(form.ActReminder, "ActReminder", "Amintire zilnică");
     entry(form.ActHelp, "ActHelp", "Ajutor");
-    // Shown, not yet usable: its screen comes with its own work.
-    form.ActReminder->setEnabled(false);
     new EnterPresses(form.SpeedButton1);
     // An entry chosen through a screen reader closes the menu too.
     QObject::connect(menu, &QMenu::triggered, menu, &QMenu::hide);

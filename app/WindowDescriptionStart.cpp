@@ -8,6 +8,7 @@
 #include "app/WordWrapButtons.h"
 #include "session/ExerciseName.h"
 #include "tapas/DescriptionMemo.h"
+#include "tapas/ExerciseCatalogue.h"
 #include "tapas/ExerciseItemDelegate.h"
 #include "tapas/ExerciseTag.h"
 
@@ -22,67 +23,6 @@
 
 namespace window {
 namespace {
-
-// The exercise list; the trailing blanks and no-break spaces belong to the texts.
-const char *const exerciseTexts[] = {
-    "PADAHASTASANA   ",
-    "PADANGHUSTHASANA   ",
-    "TALASANA   ",
-    "SAHAJ AGNISARA DHAUTI ",
-    "GARUDASANA   ",
-    "TRIKONASANA   ",
-    "ARDHA-CHANDASANA   ",
-    "UTKATASANA   ",
-    "UDDHIYANA BANDHA  ",
-    "NAULI-KRIYA   ",
-    "UTTYTHA ARDHA DHANURASANA ",
-    "JIVABALASANA   ",
-    "SHUTARMURGASANA   ",
-    "PRASARITA PADATANASANA  ",
-    "BHUJANGASANA   ",
-    "CHAKRASANA   ",
-    "BADRASANA   ",
-    "SUKHASANA   ",
-    "PAVANA MUKTASANA  ",
-    "SIMHASANA   ",
-    "PASHCHIMOTTANASANA   ",
-    "ARDHA MATSYENDRASANA  ",
-    "VIRASANA   ",
-    "SUPTA VAJRASANA  ",
-    "VRISRIKASANA   ",
-    "UTTYTHA DHANURASANA  ",
-    "BHEKASANA   ",
-    "SHALABANANA   ",
-    "YONI-ASANA   ",
-    "NABHI-ASAHA   ",
-    "HALASANA   ",
-    "KARNAPIDASANA   ",
-    "JANUSHIRSHASANA   ",
-    "DHANURASANA   ",
-    "BRAHMACHARYASANA   ",
-    "DANDASANA   ",
-    "SANVARGASANA   ",
-    "SETU-BAHDHASANA   ",
-    "SHASHASANA   ",
-    "VAJRASANA   ",
-    "GOMUKHASANA   ",
-    "YOGA MUDRA  ",
-    "ARDHA-SHIRSHASANA   ",
-    "SHIRSHASANA   ",
-    "SHAMBHAVI MUDRA  ",
-    "ASWINI MUDRA ",
-    "LAYA YOGA - Prima Mantră",
-    "LAYA YOGA - Kali",
-    "LAYA YOGA - Tara",
-    "LAYA YOGA - Tripura Sundari",
-    "LAYA YOGA - Bhuvaneshvari\u00A0",
-    "LAYA YOGA - Tripura Bhairavi\u00A0",
-    "LAYA YOGA - Chinnamasta",
-    "LAYA YOGA - Dhumavati\u00A0",
-    "LAYA YOGA - Bagalamukhi",
-    "LAYA YOGA - Matangi\u00A0",
-    "LAYA YOGA - Kamalatmika\u00A0",
-};
 
 // The flame shows through the list.
 const char *const exerciseListStyle = R"(
@@ -299,8 +239,8 @@ void buildExerciseList(TMainForm &form, QWidget *parent)
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     // Draws each item's detail text and accessory mark at its right edge.
     list->setItemDelegate(new ExerciseItemDelegate(list));
-    for (const char *text : exerciseTexts) {
-        auto *item = new QListWidgetItem(QString::fromUtf8(text), list);
+    for (const QString &text : ExerciseTexts()) {
+        auto *item = new QListWidgetItem(text, list);
         item->setSizeHint(QSize(0, 40));
         // The exercises of the counter plan repetitions, every other minutes.
         SetTag(item, IsCountedExercise(ExerciseName(item->text())) ? repetitionsKind : minutesKind);

@@ -16,6 +16,9 @@ namespace {
 
 // How long a write waits for another writer's lock: far beyond any write of a small file.
 constexpr int lockWaitMs = 10000;
+// A writer killed while it made its lock file leaves one that names no process;
+// no write holds the lock this long, so such a lock is taken over after it.
+constexpr int staleLockMs = 5000;
 
 // Puts into text every key of held that text lacks; whether there was any.
 bool fillGaps(IniText &text, const IniText &held)
@@ -168,6 +171,7 @@ void IniFile::rewrite(const std::function<bool(IniText &)> &change)
     QDir().mkpath(QFileInfo(m_fileName).absolutePath());
     // Another writer's lock is taken over when its process is gone.
     QLockFile lock(m_fileName + QStringLiteral(".lock"));
+    lock.setStaleLockTime(staleLockMs);
     if (!lock.tryLock(lockWaitMs))
         throw refusedWrite(m_fileName);
 

@@ -52,6 +52,11 @@ void TMainForm::ActProgressClick(QObject *)
     ShowProgressScreen();
 }
 
+void TMainForm::ActReminderClick(QObject *)
+{
+    ShowReminderSettings();
+}
+
 void TMainForm::ActNewTapasClick(QObject *)
 {
     // Nothing is written until the new programme is saved; until then no

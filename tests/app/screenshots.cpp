@@ -4,7 +4,9 @@
 #include "app/Controls.h"
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
+#include "astro/RememberedPlace.h"
 #include "astro/SunQuery.h"
+#include "tapas/IniFile.h"
 #include "tapas/ProgrammeCalendar.h"
 
 #include <QApplication>
@@ -309,5 +311,16 @@ int main(int argc, char *argv[])
     ok = saveProgress(folder, QStringLiteral("progress-half-done"), today.addDays(-10), 20, {4}, {7},
                       QStringLiteral("progress-keyboard")) && ok;
     ok = saveProgress(folder, QStringLiteral("progress-finished"), today.addDays(-30), 21, {9}, {15}) && ok;
+    // The daily reminder's settings over the programme's window, on, before sunrise.
+    named.Ini->WriteString(QStringLiteral("Reminder"), QStringLiteral("Enabled"), QStringLiteral("1"));
+    named.ShowReminderSettings();
+    ok = save(named, folder, QStringLiteral("reminder-settings")) && ok;
+    // Near the pole, where for months the sun does not rise: the clock time stands in.
+    RememberedPlace north = RememberedPlace::Defaults();
+    north.latitude = 89.5;
+    north.Save(*counted.Ini);
+    counted.Ini->WriteString(QStringLiteral("Reminder"), QStringLiteral("Enabled"), QStringLiteral("1"));
+    counted.ShowReminderSettings();
+    ok = save(counted, folder, QStringLiteral("reminder-settings-no-sunrise")) && ok;
     return ok ? 0 : 1;
 }

@@ -17,6 +17,7 @@ fail() { echo "FAIL: $*"; failed=1; }
 
 expected_files() {
     echo usr/bin/dhivoro
+    echo usr/bin/dhivoro-reminder
     echo usr/share/applications/$id.desktop
     echo usr/share/metainfo/$id.metainfo.xml
     echo usr/share/icons/hicolor/scalable/apps/$id.svg
@@ -33,6 +34,7 @@ if [ "$mode" = tree ]; then
     diff -u "$work/expected" "$work/installed" >"$work/diff" || { cat "$work/diff"; fail "installed files differ"; }
     stage=$work/stage/usr
     [ -x "$stage/bin/dhivoro" ] || fail "the executable is not executable"
+    [ -x "$stage/bin/dhivoro-reminder" ] || fail "the reminder is not executable"
 
     entry=$stage/share/applications/$id.desktop
     desktop-file-validate "$entry" || fail "desktop-file-validate refused the menu entry"

@@ -200,7 +200,7 @@ void TestProgrammeMenu::menuOpensAndChooses()
     QVERIFY(w->ActNewTapas->isEnabled());
     QVERIFY(w->ActDeleteTapas->isEnabled());
     QVERIFY(w->ActProgress->isEnabled());
-    QVERIFY(!w->ActReminder->isEnabled());
+    QVERIFY(w->ActReminder->isEnabled());
     QVERIFY(w->ActHelp->isEnabled());
 
     choose(w, menu, how, w->ActHelp);
