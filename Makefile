@@ -1,19 +1,29 @@
 # Dhivoro: `make run` builds and starts the app, `make test` builds and runs every test.
 # Both install the Debian packages the build needs first, when any is missing.
 
+# The program alone (run, install, package) and the program with its tests,
+# benchmarks and tools for them (test, bench, screenshots) are built in two
+# folders, so that neither reconfigures the other.
 BUILD_DIR  ?= build
+TEST_DIR   ?= build-test
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 PREFIX     ?= /usr/local
 
-PACKAGES := cmake g++ make pkg-config ca-certificates openssl \
-	qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-positioning-dev libqt6positioning6-plugins \
-	libgl1-mesa-dev libcurl4-openssl-dev libcanberra-dev fonts-dejavu-core fonts-dejavu-extra \
-	xvfb xauth x11-utils \
-	sound-theme-freedesktop libcanberra-pulse \
-	desktop-file-utils appstream dpkg-dev file xdotool
-
+# What the program needs to be built and to run.
+PACKAGES := cmake g++ make pkg-config ca-certificates \
+	qt6-base-dev qt6-svg-dev qt6-positioning-dev libqt6positioning6-plugins \
+	libgl1-mesa-dev libcurl4-openssl-dev libcanberra-dev fonts-dejavu-core \
+	sound-theme-freedesktop libcanberra-pulse
+# What the tests need besides: private Qt headers, the test service's
+# certificates, a virtual display and a hand on it, the desktop's validators.
+TEST_PACKAGES := qt6-base-private-dev openssl fonts-dejavu-extra \
+	xvfb xauth x11-utils xdotool desktop-file-utils appstream
+# What `make package` needs besides: the package's dependencies are computed.
+PACKAGE_PACKAGES := dpkg-dev file
+# A program started without a display gets a virtual one.
+DISPLAY_PACKAGES := xvfb xauth
 # The sanitizer build and the fuzz targets each have a build folder of their own.
 SANITIZE_DIR  ?= build-sanitize
 FUZZ_DIR      ?= build-fuzz
@@ -25,7 +35,8 @@ FUZZ_PACKAGES := clang libclang-rt-dev llvm
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build run test bench screenshots install package clean test-sanitize fuzz
+.PHONY: all deps configure build configure-test build-test run test bench screenshots install package \
+	clean test-sanitize fuzz
 
 all: build
 
@@ -41,40 +52,51 @@ deps:
 	fi
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=OFF $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# Warnings fail the test build (CI), never a person's build of the program.
+configure-test: PACKAGES += $(TEST_PACKAGES) $(PACKAGE_PACKAGES)
+configure-test: deps
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON -DDHIVORO_WERROR=ON $(CMAKE_ARGS)
+
+build-test: configure-test
+	cmake --build $(TEST_DIR) -j $(JOBS)
 
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 		$(BUILD_DIR)/app/dhivoro; \
 	else \
-		echo "No display found: starting Dhivoro on a virtual X display (xvfb-run)."; \
+		$(MAKE) --no-print-directory deps PACKAGES="$(DISPLAY_PACKAGES)" && \
+		echo "No display found: starting Dhivoro on a virtual X display (xvfb-run)." && \
 		xvfb-run -a $(BUILD_DIR)/app/dhivoro; \
 	fi
 
-test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+test: build-test
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: build
-	@for b in $(BUILD_DIR)/bench/bench_*; do \
+bench: build-test
+	@for b in $(TEST_DIR)/bench/bench_*; do \
 		[ -f "$$b" ] && [ -x "$$b" ] || continue; \
 		echo "== $$(basename $$b)"; QT_QPA_PLATFORM=offscreen $$b || exit 1; \
 	done
 
-screenshots: build
-	xvfb-run -a env QT_QPA_PLATFORM=xcb $(BUILD_DIR)/tests/app/dhivoro_screenshots docs/screenshots
+screenshots: build-test
+	xvfb-run -a env QT_QPA_PLATFORM=xcb $(TEST_DIR)/tests/app/dhivoro_screenshots docs/screenshots
 
 # Installs under PREFIX (DESTDIR is honoured for staging).
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 # A Debian package in $(BUILD_DIR), with its dependencies computed.
+package: PACKAGES += $(PACKAGE_PACKAGES)
 package: build
 	cd $(BUILD_DIR) && cpack
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: PACKAGES += $(TEST_PACKAGES) $(PACKAGE_PACKAGES)
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDHIVORO_SANITIZE=ON $(CMAKE_ARGS)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
@@ -96,4 +118,4 @@ fuzz: deps
 			| sed "s/^/{}: /"; exit $$status'
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
