@@ -1,4 +1,6 @@
+#include "WindowDriver.h"
 #include "tests/TestFiles.h"
+
 #include "app/Controls.h"
 #include "app/DateTimeValue.h"
 #include "app/ExerciseItem.h"
@@ -39,7 +41,7 @@ const QString valuesSection = QStringLiteral("TapasAsanas_");
 struct Fixture
 {
     QTemporaryDir dir;
-    std::unique_ptr<TMainForm> window;
+    std::unique_ptr<WindowDriver> window;
 
     void writeFile(const QByteArray &content)
     {
@@ -48,9 +50,7 @@ struct Fixture
 
     void open(const QString &dataFolder = QString())
     {
-        window = std::make_unique<TMainForm>(dataFolder.isEmpty() ? dir.path() : dataFolder);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window = std::make_unique<WindowDriver>(dataFolder.isEmpty() ? dir.path() : dataFolder);
     }
 
     // A data folder that cannot be made: its parent's name is taken by a file.
@@ -62,13 +62,8 @@ struct Fixture
     }
 
     IniFile file() const { return IniFile(dir.filePath(QStringLiteral("user.data"))); }
-    TMainForm &w() { return *window; }
+    TMainForm &w() { return window->form(); }
 };
-
-void clickButton(QWidget *button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-}
 
 void clickRow(QListWidget *list, int row)
 {
@@ -209,7 +204,7 @@ void TestTapasEditor::editModeSwitchesPanels()
     QVERIFY(w.LayFilter->isEnabled());
     QVERIFY(w.LayTapasInfo->isHidden());
 
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     QVERIFY(w.SbChangeTapas->isChecked());
     QVERIFY(!w.LayFilter->isEnabled());
     QVERIFY(w.LayTapasInfo->isVisible());
@@ -218,7 +213,7 @@ void TestTapasEditor::editModeSwitchesPanels()
     clickRow(w.ListBox1, 2);
     QCOMPARE(w.LayEditor->parentWidget(), w.ListBox1->viewport());
 
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     QVERIFY(!w.SbChangeTapas->isChecked());
     QVERIFY(w.LayFilter->isEnabled());
     QVERIFY(w.LayTapasInfo->isHidden());
@@ -231,7 +226,7 @@ void TestTapasEditor::choosingAnExerciseOpensTheEditorInItsItem()
     Fixture f;
     f.open();
     TMainForm &w = f.w();
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     clickRow(w.ListBox1, 3);
     QListWidgetItem *item = w.ListBox1->item(3);
 
@@ -267,20 +262,20 @@ void TestTapasEditor::dateRowButtonsReopenTheEditor()
     f.open();
     TMainForm &w = f.w();
     clickRow(w.ListBox1, 1); // outside edit mode: the session's choice
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     // Pressing "Editare" with an exercise selected opens the editor on it at once.
     QCOMPARE(w.LayEditor->parentWidget(), w.ListBox1->viewport());
     QVERIFY(w.LayEditor->isVisible());
     QVERIFY(f.file().ValueExists(valuesSection, w.ListBox1->item(1)->text()));
 
-    clickButton(w.SbSetEditorValue);
+    WindowDriver::click(w.SbSetEditorValue);
     QVERIFY(w.LayEditor->isHidden());
     for (QToolButton *caption : {w.SpeedButton10, w.SpeedButton12, w.SpeedButton13}) {
-        clickButton(caption);
+        WindowDriver::click(caption);
         QVERIFY2(w.LayEditor->isVisible(), qPrintable(caption->objectName()));
         QCOMPARE(w.LayEditor->parentWidget(), w.ListBox1->viewport());
         QVERIFY(w.SbChangeTapas->isChecked());
-        clickButton(w.SbSetEditorValue);
+        WindowDriver::click(w.SbSetEditorValue);
     }
 }
 
@@ -301,11 +296,11 @@ void TestTapasEditor::applyingAValue()
     Fixture f;
     f.open();
     TMainForm &w = f.w();
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     clickRow(w.ListBox1, 0);
     QListWidgetItem *item = w.ListBox1->item(0);
     typeValue(w.SpinBox1, value);
-    clickButton(w.SbSetEditorValue);
+    WindowDriver::click(w.SbSetEditorValue);
 
     QCOMPARE(Tag(item), tag);
     QCOMPARE(item->data(DetailTextRole).toString(), detail);
@@ -320,10 +315,10 @@ void TestTapasEditor::reopeningShowsTheAppliedValue()
     Fixture f;
     f.open();
     TMainForm &w = f.w();
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     clickRow(w.ListBox1, 4);
     typeValue(w.SpinBox1, 15);
-    clickButton(w.SbSetEditorValue);
+    WindowDriver::click(w.SbSetEditorValue);
     clickRow(w.ListBox1, 5);
     typeValue(w.SpinBox1, 30);
     clickRow(w.ListBox1, 4);
@@ -361,10 +356,10 @@ void TestTapasEditor::savingTheHeaderTwice()
     Fixture f;
     f.open();
     TMainForm &w = f.w();
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     w.DEStartTapas->setDate(QDate(2024, 7, 1));
     w.DEEndTapas->setDate(QDate(2024, 7, 21));
-    clickButton(w.Text3);
+    WindowDriver::click(w.Text3);
 
     QVERIFY(w.LayTapasInfo->isHidden());
     QVERIFY(w.SbChangeTapas->isChecked());
@@ -376,10 +371,10 @@ void TestTapasEditor::savingTheHeaderTwice()
     QCOMPARE(file.ReadString(headerSection, QStringLiteral("Details"), QString()), placeholder);
 
     // The panel comes back with edit mode switched off and on.
-    clickButton(w.SbChangeTapas);
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     QVERIFY(w.LayTapasInfo->isVisible());
-    clickButton(w.Text3);
+    WindowDriver::click(w.Text3);
     // Listed at once in both lists, and once.
     QCOMPARE(w.LbCurrentTapasList->count(), 1);
     QCOMPARE(w.LbCurrentTapasList->item(0)->text(), QString());
@@ -400,7 +395,7 @@ void TestTapasEditor::memoPlaceholderClearsOnFirstEntryOnly()
     Fixture f;
     f.open();
     TMainForm &w = f.w();
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QCOMPARE(w.Memo2->toPlainText(), placeholder);
@@ -416,7 +411,7 @@ void TestTapasEditor::memoPlaceholderClearsOnFirstEntryOnly()
     QVERIFY(w.Memo2->hasFocus());
     QCOMPARE(w.Memo2->toPlainText(), QStringLiteral("Scop: calm"));
 
-    clickButton(w.Text3);
+    WindowDriver::click(w.Text3);
     QCOMPARE(f.file().ReadString(headerSection, QStringLiteral("Details"), QString()), QStringLiteral("Scop: calm"));
 }
 
@@ -443,12 +438,12 @@ void TestTapasEditor::chosenProgrammeReceivesTheNextSaves()
     QCOMPARE(w.DEStartTapas->date(), QDate(2024, 7, 1));
     QCOMPARE(w.Memo2->toPlainText(), QStringLiteral("Dimineața"));
 
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     clickRow(w.ListBox1, 2);
     typeValue(w.SpinBox1, 20);
-    clickButton(w.SbSetEditorValue);
+    WindowDriver::click(w.SbSetEditorValue);
     w.DEStartTapas->setDate(QDate(2024, 8, 1));
-    clickButton(w.Text3);
+    WindowDriver::click(w.Text3);
 
     const IniFile file = f.file();
     QCOMPARE(file.ReadInteger(valuesSection + "Yoga", w.ListBox1->item(2)->text(), -1), 20);
@@ -498,7 +493,7 @@ void TestTapasEditor::datesAndDays()
     Fixture f;
     f.open();
     TMainForm &w = f.w();
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     w.DEStartTapas->setDate(start);
     // A change away and back, so that the end date follows the box even when
     // the box already holds the count.
@@ -589,8 +584,8 @@ void TestTapasEditor::refusedHeaderWriteStopsTheSave()
     Fixture f;
     f.open(f.unwritableFolder());
     TMainForm &w = f.w();
-    clickButton(w.SbChangeTapas);
-    clickButton(w.Text3);
+    WindowDriver::click(w.SbChangeTapas);
+    WindowDriver::click(w.Text3);
     QMessageBox *box = errorDisplay(&w);
     QVERIFY(box);
     QVERIFY(box->text().startsWith(QStringLiteral("Unable to write to ")));
@@ -603,13 +598,13 @@ void TestTapasEditor::refusedValueWriteKeepsTheItemChanged()
     Fixture f;
     f.open(f.unwritableFolder());
     TMainForm &w = f.w();
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     clickRow(w.ListBox1, 0);
     // Opening already tried to store the value.
     QVERIFY(errorDisplay(&w));
     QVERIFY(w.LayEditor->isVisible());
     typeValue(w.SpinBox1, 15);
-    clickButton(w.SbSetEditorValue);
+    WindowDriver::click(w.SbSetEditorValue);
     QListWidgetItem *item = w.ListBox1->item(0);
     QCOMPARE(Tag(item), qint64(150));
     QCOMPARE(item->data(DetailTextRole).toString(), QStringLiteral("0 / 15 min"));
