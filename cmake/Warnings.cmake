@@ -11,3 +11,8 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
         add_compile_options(-Werror)
     endif()
 endif()
+# Qt's QTEST_APPLESS_MAIN leaves a variadic argument empty, which clang's
+# pedantic mode reports in every test that uses it.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options(-Wno-gnu-zero-variadic-macro-arguments)
+endif()
