@@ -24,6 +24,10 @@ TEST_PACKAGES := qt6-base-private-dev openssl fonts-dejavu-extra \
 PACKAGE_PACKAGES := dpkg-dev file
 # A program started without a display gets a virtual one.
 DISPLAY_PACKAGES := xvfb xauth
+# `make format` and `make format-check`, over our own sources only.
+FORMAT_PACKAGES := clang-format
+FORMAT_DIRS     := app solar astro session tapas resources tests bench fuzz packaging
+FORMAT_FILES     = $(shell find $(FORMAT_DIRS) -name '*.cpp' -o -name '*.h' | sort)
 # The sanitizer build and the fuzz targets each have a build folder of their own.
 SANITIZE_DIR  ?= build-sanitize
 FUZZ_DIR      ?= build-fuzz
@@ -36,7 +40,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: all deps configure build configure-test build-test run test bench screenshots install package \
-	clean test-sanitize fuzz
+	clean test-sanitize fuzz format format-check
 
 all: build
 
@@ -116,6 +120,16 @@ fuzz: deps
 			>$(FUZZ_DIR)/findings/{}.log 2>&1; \
 		status=$$?; grep -E "stat::number_of_executed_units|^==.*ERROR|property broken" $(FUZZ_DIR)/findings/{}.log \
 			| sed "s/^/{}: /"; exit $$status'
+
+# Formats the sources in place with .clang-format.
+format: PACKAGES += $(FORMAT_PACKAGES)
+format: deps
+	clang-format -i $(FORMAT_FILES)
+
+# Lists every line that `make format` would change, and fails if there is one.
+format-check: PACKAGES += $(FORMAT_PACKAGES)
+format-check: deps
+	clang-format --dry-run -Werror $(FORMAT_FILES)
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
