@@ -69,7 +69,8 @@ void TextLabel::keyPressEvent(QKeyEvent *event)
                 Activate();
             event->accept();
             return;
-        default: break;
+        default:
+            break;
         }
     }
     QLabel::keyPressEvent(event);

@@ -57,7 +57,8 @@ class TMainForm : public QWidget
 public:
     // The user data file lives in dataFolder; the program passes the folder of
     // its executable, tests a folder of their own.
-    explicit TMainForm(const QString &dataFolder = QCoreApplication::applicationDirPath(), QWidget *parent = nullptr);
+    explicit TMainForm(const QString &dataFolder = QCoreApplication::applicationDirPath(),
+                       QWidget *parent = nullptr);
     ~TMainForm() override;
 
     // Runs work as an event handler: an error escaping it ends the work there
@@ -323,36 +324,36 @@ private:
 
     // ---- Subsystem state beyond the controls (each subsystem adds its own here)
     bool m_searchValidationRunning = false; // the search box's validation is under way (astro/)
-    QString m_validatedSearchText;          // the search box's text as the last validation left it (astro/)
-    void RunSearchValidation();             // one validation run of the search box, unless one is under way (astro/)
-    void ClearSearchText();                 // empties the search box without starting a search (astro/)
+    QString m_validatedSearchText; // the search box's text as the last validation left it (astro/)
+    void RunSearchValidation(); // one validation run of the search box, unless one is under way (astro/)
+    void ClearSearchText();     // empties the search box without starting a search (astro/)
     // Keeps the planned-value editor docked in its exercise item (tapas/).
     InlineEditorDock *m_editorDock = nullptr;
-    InlineEditorDock &EditorDock();        // made on first use, once the controls exist
-    void SetCount(qint64 count);           // session: the count into TxtCnt's Tag and text
-    void SetRemainingTime(qint64 ms);      // session: the remaining time into TimeEdit and TxtCrono
-    void StepRemainingTime(qint64 stepMs); // session: one step of an arrow button
-    void ShowStartButton();                // session: "START" on the start/stop button's stopped colour
-    void ApplyCountdownLook(bool running); // session: start/stop button and chronometer panel
+    InlineEditorDock &EditorDock(); // made on first use, once the controls exist
+    void SetCount(qint64 count);              // session: the count into TxtCnt's Tag and text
+    void SetRemainingTime(qint64 ms);         // session: the remaining time into TimeEdit and TxtCrono
+    void StepRemainingTime(qint64 stepMs);    // session: one step of an arrow button
+    void ShowStartButton();                   // session: "START" on the start/stop button's stopped colour
+    void ApplyCountdownLook(bool running);    // session: start/stop button and chronometer panel
     // The practice under way on the session screen, recorded when it ends (session/).
     struct PracticeUnderWay
     {
         bool onSessionScreen = false;
-        bool counted = false;     // the screen was opened on a counted exercise
-        QString exercise;         // its name
-        qint64 repetitions = 0;   // steps of the counter since the screen was opened
+        bool counted = false;    // the screen was opened on a counted exercise
+        QString exercise;        // its name
+        qint64 repetitions = 0;  // steps of the counter since the screen was opened
         qint64 countedDownMs = 0; // time the countdown took off since the screen was opened
     } m_practice;
     void EndSessionVisit(); // leaving the session screen: a counted session goes to the journal
     // tapas/: the programme "Current" names in the user data file, once read or written.
     std::optional<QString> m_rememberedTapas;
     void RememberCurrentTapas(const QString &name);
-    void ShowCurrentTapasEntry(); // the combo box and its arrows on the current programme
-    void StepTapas(int step);     // the combo box's arrows
+    void ShowCurrentTapasEntry();  // the combo box and its arrows on the current programme
+    void StepTapas(int step);      // the combo box's arrows
     PracticeJournal Journal() const;
     // Appends a finished practice of the current programme to the journal and shows the progress.
     void RecordPractice(const QString &exercise, qint64 amount, bool repetitions);
-    void ShowTapasProgress(); // detail texts of the exercises, the header's day and days practised
+    void ShowTapasProgress();      // detail texts of the exercises, the header's day and days practised
     void ShowExerciseProgress(QListWidgetItem *item); // one exercise's detail text
-    QList<Practice> TodaysPractice() const;           // the current programme's practice today
+    QList<Practice> TodaysPractice() const;    // the current programme's practice today
 };

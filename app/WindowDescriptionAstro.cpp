@@ -169,8 +169,9 @@ void buildSearchBox(TMainForm &form, QWidget *parent)
     clear->setCursor(Qt::ArrowCursor);
     clear->setAccessibleName(QStringLiteral("Șterge textul"));
     clear->setVisible(false);
-    QObject::connect(search, &QLineEdit::textChanged, clear,
-                     [clear](const QString &text) { clear->setVisible(!text.isEmpty()); });
+    QObject::connect(search, &QLineEdit::textChanged, clear, [clear](const QString &text) {
+        clear->setVisible(!text.isEmpty());
+    });
     auto *inside = hbox(search, 0, 0, 4, 0);
     inside->addStretch();
     inside->addWidget(clear);

@@ -14,8 +14,8 @@ void initialiseCurlOnce()
 {
     static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (initialised != CURLE_OK)
-        throw AppError(
-            QStringLiteral("HTTPS client unavailable: %1").arg(QString::fromUtf8(curl_easy_strerror(initialised))));
+        throw AppError(QStringLiteral("HTTPS client unavailable: %1")
+                           .arg(QString::fromUtf8(curl_easy_strerror(initialised))));
 }
 
 struct Answer
@@ -55,8 +55,8 @@ void setOption(CURL *handle, CURLoption option, Value value)
 {
     const CURLcode result = curl_easy_setopt(handle, option, value);
     if (result != CURLE_OK)
-        throw AppError(
-            QStringLiteral("HTTPS client option refused: %1").arg(QString::fromUtf8(curl_easy_strerror(result))));
+        throw AppError(QStringLiteral("HTTPS client option refused: %1")
+                           .arg(QString::fromUtf8(curl_easy_strerror(result))));
 }
 
 } // namespace
@@ -64,7 +64,8 @@ void setOption(CURL *handle, CURLoption option, Value value)
 QByteArray HttpsGet(const QByteArray &encodedUrl, const GeocodingEndpoint &endpoint)
 {
     initialiseCurlOnce();
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(),
+                                                                       &curl_easy_cleanup);
     if (!handle)
         throw AppError(QStringLiteral("HTTPS client unavailable"));
     CURL *const curl = handle.get();
@@ -89,7 +90,8 @@ QByteArray HttpsGet(const QByteArray &encodedUrl, const GeocodingEndpoint &endpo
     setOption(curl, CURLOPT_LOW_SPEED_TIME, endpoint.responseTimeoutSeconds);
     // A server that keeps sending a little could still hold the window for
     // ever: the whole request gets the two limits together, and no more.
-    setOption(curl, CURLOPT_TIMEOUT_MS, (endpoint.connectTimeoutSeconds + endpoint.responseTimeoutSeconds) * 1000L);
+    setOption(curl, CURLOPT_TIMEOUT_MS,
+              (endpoint.connectTimeoutSeconds + endpoint.responseTimeoutSeconds) * 1000L);
     // An answer that announces more than the cap is refused before its body.
     setOption(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MaxAnswerBytes));
     setOption(curl, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -107,8 +109,8 @@ QByteArray HttpsGet(const QByteArray &encodedUrl, const GeocodingEndpoint &endpo
     if (answer.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
         throw AppError(QStringLiteral("Geocoding answer larger than %1 bytes").arg(MaxAnswerBytes));
     if (result != CURLE_OK) {
-        const QString detail =
-            errorText[0] ? QString::fromUtf8(errorText) : QString::fromUtf8(curl_easy_strerror(result));
+        const QString detail = errorText[0] ? QString::fromUtf8(errorText)
+                                            : QString::fromUtf8(curl_easy_strerror(result));
         throw AppError(QStringLiteral("Geocoding request failed: %1").arg(detail));
     }
     return std::move(answer.body);

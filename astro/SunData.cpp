@@ -59,7 +59,8 @@ void TMainForm::CalculateSunData(bool UseCoordinates)
 
 void TMainForm::BtnCalcToGeoPosClick(QObject *)
 {
-    const bool placeTypedOnly = Tag(EdLatitude) == 0 && Tag(EdLongitude) == 0 && !EdSearchForCity->text().isEmpty();
+    const bool placeTypedOnly =
+        Tag(EdLatitude) == 0 && Tag(EdLongitude) == 0 && !EdSearchForCity->text().isEmpty();
     CalculateSunData(!placeTypedOnly);
 }
 
@@ -71,7 +72,8 @@ void TMainForm::BtnCalcToCurrentGeoPosClick(QObject *)
     ClearSearchText();
 }
 
-void TMainForm::LocationSensor1LocationChanged(QObject *, const TLocationCoord2D &, const TLocationCoord2D &NewLocation)
+void TMainForm::LocationSensor1LocationChanged(QObject *, const TLocationCoord2D &,
+                                               const TLocationCoord2D &NewLocation)
 {
     LocationSensor1->SetActive(BtnCalcToCurrentGeoPos->isChecked());
     BtnCalcToGeoPos->setEnabled(!LocationSensor1->Active());

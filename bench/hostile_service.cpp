@@ -32,8 +32,7 @@ int runChild(int argc, char *argv[])
     RegionalSettings::setCurrent(RegionalSettings(QLocale::system()));
     SetDecimalSeparator(QString(RegionalSettings::current().decimalSeparator()).toStdString());
     // The service's address and authority; the limits stay the program's own.
-    SetGeocodingEndpointForTests({QString::fromLocal8Bit(argv[3]),
-                                  QStringLiteral("AIzaSyDhivoroBenchKey_0123456789-abcdefg"),
+    SetGeocodingEndpointForTests({QString::fromLocal8Bit(argv[3]), QStringLiteral("AIzaSyDhivoroBenchKey_0123456789-abcdefg"),
                                   QString::fromLocal8Bit(argv[4])});
     TMainForm window(QString::fromLocal8Bit(argv[2]));
     FirstPaint firstPaint;
@@ -95,20 +94,17 @@ int main(int argc, char *argv[])
         return 1;
     }
     const qint64 hugeBody = 300'000'000;
-    bool ok = measure(
-        "300 MB, length announced", [&](HttpsTestServer &s) { s.setStreamedResponse(hugeBody, false); },
-        HttpsTestServer::Behaviour::Answer, certificates, argv[0]);
-    ok = measure(
-             "300 MB in chunks", [&](HttpsTestServer &s) { s.setStreamedResponse(hugeBody, true); },
-             HttpsTestServer::Behaviour::Answer, certificates, argv[0])
-         && ok;
+    bool ok = measure("300 MB, length announced", [&](HttpsTestServer &s) { s.setStreamedResponse(hugeBody, false); },
+                      HttpsTestServer::Behaviour::Answer, certificates, argv[0]);
+    ok = measure("300 MB in chunks", [&](HttpsTestServer &s) { s.setStreamedResponse(hugeBody, true); },
+                 HttpsTestServer::Behaviour::Answer, certificates, argv[0])
+        && ok;
     // Would take over eight minutes whole.
-    ok = measure(
-             "one byte every half second",
-             [](HttpsTestServer &s) {
-                 s.setResponse(HttpsTestServer::response(R"({"results":[]})" + QByteArray(1000, ' ')));
-             },
-             HttpsTestServer::Behaviour::Trickle, certificates, argv[0])
-         && ok;
+    ok = measure("one byte every half second",
+                 [](HttpsTestServer &s) {
+                     s.setResponse(HttpsTestServer::response(R"({"results":[]})" + QByteArray(1000, ' ')));
+                 },
+                 HttpsTestServer::Behaviour::Trickle, certificates, argv[0])
+        && ok;
     return ok ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
+
 #include <cstdio>
 #include <vector>
 

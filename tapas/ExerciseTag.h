@@ -10,20 +10,8 @@ constexpr qint64 minutesKind = 0;
 constexpr qint64 repetitionsKind = 1;
 
 // Truncating remainder: a negative Tag has a negative digit.
-inline qint64 KindDigit(qint64 tag)
-{
-    return tag % 10;
-}
+inline qint64 KindDigit(qint64 tag) { return tag % 10; }
 // The truncated quotient, made non-negative.
-inline qint64 PlannedValue(qint64 tag)
-{
-    return qAbs(tag / 10);
-}
-inline qint64 ExerciseTag(qint64 kindDigit, qint64 plannedValue)
-{
-    return kindDigit + plannedValue * 10;
-}
-inline bool CountsRepetitions(qint64 tag)
-{
-    return KindDigit(tag) > 0;
-}
+inline qint64 PlannedValue(qint64 tag) { return qAbs(tag / 10); }
+inline qint64 ExerciseTag(qint64 kindDigit, qint64 plannedValue) { return kindDigit + plannedValue * 10; }
+inline bool CountsRepetitions(qint64 tag) { return KindDigit(tag) > 0; }

@@ -64,7 +64,8 @@ void TMainForm::ShowTapasProgress()
     // today's practice comes out of the same read.
     const QList<Practice> programme =
         m_rememberedTapas ? Journal().ReadProgramme(EdTapasName->text()) : QList<Practice>();
-    const QList<Practice> today = m_rememberedTapas ? PracticeOnDay(programme, QDate::currentDate()) : TodaysPractice();
+    const QList<Practice> today =
+        m_rememberedTapas ? PracticeOnDay(programme, QDate::currentDate()) : TodaysPractice();
     for (int row = 0; row < ListBox1->count(); ++row)
         showProgress(ListBox1->item(row), today);
 

@@ -65,25 +65,22 @@ bool prepareProgramme(const QDir &data)
     const QDate today = QDate::currentDate();
     const QDate start = today.addDays(-11);
     const auto date = [](QDate day) { return day.toString(QStringLiteral("dd.MM.yyyy")).toUtf8(); };
-    const QByteArray now = QDateTime::currentDateTime()
-                               .toOffsetFromUtc(QDateTime::currentDateTime().offsetFromUtc())
-                               .toString(Qt::ISODate)
-                               .toUtf8();
+    const QByteArray now = QDateTime::currentDateTime().toOffsetFromUtc(QDateTime::currentDateTime().offsetFromUtc())
+                               .toString(Qt::ISODate).toUtf8();
     const QByteArray yesterday = today.addDays(-1).toString(Qt::ISODate).toUtf8() + "T07:00:00";
     return writeFile(data.filePath(QStringLiteral("user.data")),
                      "[Current]\r\nTapas=Tapasul de primăvară\r\n"
-                     "[TapasName___Tapasul de primăvară]\r\nStartDate="
-                         + date(start) + "\r\nEndDate=" + date(start.addDays(40))
-                         + "\r\nDetails=Dimineața, înainte de răsărit\r\n"
-                           "[TapasAsanas_Tapasul de primăvară]\r\nPADAHASTASANA   =15\r\nTALASANA   =10\r\n"
-                           "UDDHIYANA BANDHA  =20\r\nNAULI-KRIYA   =30\r\nBHUJANGASANA   =5\r\n")
-           && writeFile(data.filePath(QStringLiteral("journal.csv")),
-                        "Data și ora,Tapas,Exercițiu,Cantitate,Unitate\r\n" + yesterday
-                            + ",Tapasul de primăvară,PADAHASTASANA,15,min\r\n" + now
-                            + ",Tapasul de primăvară,PADAHASTASANA,7,min\r\n" + now
-                            + ",Tapasul de primăvară,NAULI-KRIYA,12,rep\r\n" + now
-                            + ",Tapasul de primăvară,VIRASANA,5,min\r\n" + now
-                            + ",Tapasul de primăvară,UDDHIYANA BANDHA,20,rep\r\n");
+                     "[TapasName___Tapasul de primăvară]\r\nStartDate=" + date(start) + "\r\nEndDate="
+                         + date(start.addDays(40)) + "\r\nDetails=Dimineața, înainte de răsărit\r\n"
+                     "[TapasAsanas_Tapasul de primăvară]\r\nPADAHASTASANA   =15\r\nTALASANA   =10\r\n"
+                     "UDDHIYANA BANDHA  =20\r\nNAULI-KRIYA   =30\r\nBHUJANGASANA   =5\r\n")
+        && writeFile(data.filePath(QStringLiteral("journal.csv")),
+                     "Data și ora,Tapas,Exercițiu,Cantitate,Unitate\r\n"
+                     + yesterday + ",Tapasul de primăvară,PADAHASTASANA,15,min\r\n"
+                     + now + ",Tapasul de primăvară,PADAHASTASANA,7,min\r\n"
+                     + now + ",Tapasul de primăvară,NAULI-KRIYA,12,rep\r\n"
+                     + now + ",Tapasul de primăvară,VIRASANA,5,min\r\n"
+                     + now + ",Tapasul de primăvară,UDDHIYANA BANDHA,20,rep\r\n");
 }
 
 } // namespace

@@ -20,9 +20,7 @@
 
 using namespace AstroTesting;
 
-class TestKeyboardSession
-    : public QObject
-    , private ServedWindow
+class TestKeyboardSession : public QObject, private ServedWindow
 {
     Q_OBJECT
 

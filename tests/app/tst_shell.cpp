@@ -57,7 +57,10 @@ private:
     QWidget *page(const QString &name) const { return m_window->findChild<QWidget *>(name); }
 
 private slots:
-    void initTestCase() { UseOfflineWindowSettings(); }
+    void initTestCase()
+    {
+        UseOfflineWindowSettings();
+    }
 
     void init()
     {
@@ -90,21 +93,11 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("to");
-        QTest::newRow("sunrise title to astro") << "StartScreenTab"
-                                                << "LbSunriseTime"
-                                                << "AstroTab";
-        QTest::newRow("start information to help") << "StartScreenTab"
-                                                   << "SpeedButton2"
-                                                   << "HelpTab";
-        QTest::newRow("astro information to help") << "AstroTab"
-                                                   << "SpeedButton18"
-                                                   << "HelpTab";
-        QTest::newRow("astro back to start") << "AstroTab"
-                                             << "SpeedButton11"
-                                             << "StartScreenTab";
-        QTest::newRow("help back to start") << "HelpTab"
-                                            << "SpeedButton14"
-                                            << "StartScreenTab";
+        QTest::newRow("sunrise title to astro") << "StartScreenTab" << "LbSunriseTime" << "AstroTab";
+        QTest::newRow("start information to help") << "StartScreenTab" << "SpeedButton2" << "HelpTab";
+        QTest::newRow("astro information to help") << "AstroTab" << "SpeedButton18" << "HelpTab";
+        QTest::newRow("astro back to start") << "AstroTab" << "SpeedButton11" << "StartScreenTab";
+        QTest::newRow("help back to start") << "HelpTab" << "SpeedButton14" << "StartScreenTab";
     }
 
     void navigation()
@@ -223,8 +216,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("inner");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter gets a full stop")
-            << "Unable to write to /data/user.data" << QString() << "Unable to write to /data/user.data.";
+        QTest::newRow("letter gets a full stop") << "Unable to write to /data/user.data" << QString()
+                                                 << "Unable to write to /data/user.data.";
         QTest::newRow("full stop kept") << "Invalid floating point operation." << QString()
                                         << "Invalid floating point operation.";
         QTest::newRow("exclamation kept") << "Serviciu indisponibil!" << QString() << "Serviciu indisponibil!";
@@ -235,12 +228,8 @@ private slots:
                                          << "'' is not a valid integer value.";
         QTest::newRow("Romanian letter") << "Eroare de scriere în fișier" << QString()
                                          << "Eroare de scriere în fișier.";
-        QTest::newRow("innermost message wins") << "outer"
-                                                << "inner cause"
-                                                << "inner cause.";
-        QTest::newRow("empty inner falls back") << "outer"
-                                                << ""
-                                                << "outer.";
+        QTest::newRow("innermost message wins") << "outer" << "inner cause" << "inner cause.";
+        QTest::newRow("empty inner falls back") << "outer" << "" << "outer.";
     }
 
     void errorText()

@@ -29,9 +29,7 @@ const QString unavailable = QStringLiteral("Serviciu indisponibil!");
 
 // Turning the astro screen's inputs into sun data: start-up, the calculate
 // buttons, the date, zone and summer-time changes and the location sensor.
-class TestSunData
-    : public QObject
-    , private ServedWindow
+class TestSunData : public QObject, private ServedWindow
 {
     Q_OBJECT
 
@@ -127,12 +125,9 @@ void TestSunData::invalidCoordinates_data()
                                      "(grade/minute/secunde)";
     const QString latitudeMessage = "Latitundine invalidă. Se așteaptă 3 valori separate prin spațiu "
                                     "(grade/minute/secunde)";
-    QTest::newRow("longitude") << "26 7 43 1"
-                               << "44 26 12" << longitudeMessage;
-    QTest::newRow("latitude") << "26 7 43"
-                              << "- 44 26 12" << latitudeMessage;
-    QTest::newRow("both: longitude first") << ""
-                                           << "abc" << longitudeMessage;
+    QTest::newRow("longitude") << "26 7 43 1" << "44 26 12" << longitudeMessage;
+    QTest::newRow("latitude") << "26 7 43" << "- 44 26 12" << latitudeMessage;
+    QTest::newRow("both: longitude first") << "" << "abc" << longitudeMessage;
 }
 
 void TestSunData::invalidCoordinates()

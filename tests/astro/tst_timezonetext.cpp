@@ -20,8 +20,7 @@ void TestTimeZoneText::offsets_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<double>("hours");
     QTest::newRow("whole hours east") << "GMT+02:00 București, Athens, Helsinki, Istanbul, Cairo, Eastern Europe, "
-                                         "Harare, Pretoria, Israel"
-                                      << 2.0;
+                                         "Harare, Pretoria, Israel" << 2.0;
     QTest::newRow("half hour west") << "GMT-03:30 Newfoundland" << -3.5;
     QTest::newRow("half hour east") << "GMT+05:30 Bombay, Calcutta, Madras, New Delhi, Colombo" << 5.5;
     QTest::newRow("greenwich") << "GMT-00:00 GMT, Dublin, Edinburgh, London, Lisbon, Monrovia, Casablanca" << 0.0;
@@ -42,16 +41,11 @@ void TestTimeZoneText::notAnInteger_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("empty entry") << ""
-                                 << "'' is not a valid integer value.";
-    QTest::newRow("shorter than the field") << "GMT+x"
-                                            << "'+x' is not a valid integer value.";
-    QTest::newRow("blank in the field") << "GMT+ 2:00 x"
-                                        << "'+ 2' is not a valid integer value.";
-    QTest::newRow("letters") << "UTC+ab:00"
-                             << "'+ab' is not a valid integer value.";
-    QTest::newRow("sign alone") << "GMT-"
-                                << "'-' is not a valid integer value.";
+    QTest::newRow("empty entry") << "" << "'' is not a valid integer value.";
+    QTest::newRow("shorter than the field") << "GMT+x" << "'+x' is not a valid integer value.";
+    QTest::newRow("blank in the field") << "GMT+ 2:00 x" << "'+ 2' is not a valid integer value.";
+    QTest::newRow("letters") << "UTC+ab:00" << "'+ab' is not a valid integer value.";
+    QTest::newRow("sign alone") << "GMT-" << "'-' is not a valid integer value.";
 }
 
 void TestTimeZoneText::notAnInteger()

@@ -14,8 +14,7 @@ int main(int argc, char *argv[])
     const PracticeJournal journal(QString::fromLocal8Bit(argv[1]));
     Practice practice;
     // Every character that needs quoting, and records long enough to span pages.
-    practice.programme =
-        QStringLiteral("Tapas, \"de\" vară\r\n") + QString(QString::fromLocal8Bit(argv[2]).toInt(), QLatin1Char('x'));
+    practice.programme = QStringLiteral("Tapas, \"de\" vară\r\n") + QString(QString::fromLocal8Bit(argv[2]).toInt(), QLatin1Char('x'));
     practice.exercise = QStringLiteral("NAULI-KRIYA");
     practice.unit = PracticeUnit::Repetitions;
     for (qint64 amount = QString::fromLocal8Bit(argv[3]).toLongLong();; ++amount) {

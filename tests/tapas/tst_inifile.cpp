@@ -110,7 +110,7 @@ public:
     }
 
 private:
-    rlimit m_saved{};
+    rlimit m_saved {};
     void (*m_savedHandler)(int) = nullptr;
 };
 #endif
@@ -165,16 +165,17 @@ void TestIniFile::readsAndRewritesFileAsItStands_data()
     const QString primaLine = QStringLiteral("LAYA YOGA - Prima Mantră=10\r\n");
 
     QTest::newRow("Windows-1250 as the profile functions write it")
-        << "windows-1250.ini" << sampleSections << sampleReads() << contor13 << twelve << QByteArray("Contor=12\r\n")
-        << QByteArray("Contor=13\r\n");
+        << "windows-1250.ini" << sampleSections << sampleReads() << contor13 << twelve
+        << QByteArray("Contor=12\r\n") << QByteArray("Contor=13\r\n");
     QTest::newRow("Windows-1250, a new key that fits")
-        << "windows-1250.ini" << sampleSections << sampleReads() << prima << QString() << kali.toLatin1()
-        << (kali.toLatin1() + "LAYA YOGA - Prima Mantr\xE3=10\r\n");
-    QTest::newRow("UTF-16 LE with BOM") << "utf16le-bom.ini" << sampleSections << sampleReads() << contor13 << twelve
-                                        << utf16(QStringLiteral("Contor=12\r\n"))
-                                        << utf16(QStringLiteral("Contor=13\r\n"));
-    QTest::newRow("UTF-16 LE with BOM, a new key") << "utf16le-bom.ini" << sampleSections << sampleReads() << prima
-                                                   << QString() << utf16(kali) << utf16(kali + primaLine);
+        << "windows-1250.ini" << sampleSections << sampleReads() << prima << QString()
+        << kali.toLatin1() << (kali.toLatin1() + "LAYA YOGA - Prima Mantr\xE3=10\r\n");
+    QTest::newRow("UTF-16 LE with BOM")
+        << "utf16le-bom.ini" << sampleSections << sampleReads() << contor13 << twelve
+        << utf16(QStringLiteral("Contor=12\r\n")) << utf16(QStringLiteral("Contor=13\r\n"));
+    QTest::newRow("UTF-16 LE with BOM, a new key")
+        << "utf16le-bom.ini" << sampleSections << sampleReads() << prima << QString()
+        << utf16(kali) << utf16(kali + primaLine);
     QTest::newRow("UTF-16 BE with BOM stays big-endian")
         << "utf16be-bom.ini" << sampleSections << sampleReads() << contor13 << twelve
         << utf16(QStringLiteral("Contor=12\r\n"), true) << utf16(QStringLiteral("Contor=13\r\n"), true);
@@ -183,10 +184,12 @@ void TestIniFile::readsAndRewritesFileAsItStands_data()
         << Reads({{loneSurrogate, QStringLiteral("Key"), QStringLiteral("1")}})
         << QStringList({current, QStringLiteral("Contor"), QStringLiteral("3")}) << QStringLiteral("2")
         << utf16(QStringLiteral("Contor=2\r\n")) << utf16(QStringLiteral("Contor=3\r\n"));
-    QTest::newRow("UTF-8 with BOM, CRLF") << "utf8-bom-crlf.ini" << sampleSections << sampleReads() << contor13
-                                          << twelve << QByteArray("Contor=12\r\n") << QByteArray("Contor=13\r\n");
-    QTest::newRow("UTF-8, LF") << "utf8-lf.ini" << sampleSections << sampleReads() << contor13 << twelve
-                               << QByteArray("Contor=12\n") << QByteArray("Contor=13\n");
+    QTest::newRow("UTF-8 with BOM, CRLF")
+        << "utf8-bom-crlf.ini" << sampleSections << sampleReads() << contor13 << twelve
+        << QByteArray("Contor=12\r\n") << QByteArray("Contor=13\r\n");
+    QTest::newRow("UTF-8, LF")
+        << "utf8-lf.ini" << sampleSections << sampleReads() << contor13 << twelve
+        << QByteArray("Contor=12\n") << QByteArray("Contor=13\n");
     QTest::newRow("UTF-8, LF, a new key ends in LF")
         << "utf8-lf.ini" << sampleSections << sampleReads() << prima << QString()
         << QByteArray("LAYA YOGA - Kali=0x1F\n") << QByteArray("LAYA YOGA - Kali=0x1F\nLAYA YOGA - Prima Mantră=10\n");
@@ -217,9 +220,7 @@ void TestIniFile::readsAndRewritesFileAsItStands_data()
         << Reads({{current, QStringLiteral("Contor"), QStringLiteral("1")}})
         << QStringList({autumnHeader, QStringLiteral("Details"), QStringLiteral("Toamnă târzie")})
         << QStringLiteral("EL ÎŞI ALEGE CALEA")
-        << QByteArray("Details=EL \xCE\xAA"
-                      "I ALEGE CALEA\r\n")
-        << QByteArray("Details=Toamn\xE3 t\xE2rzie\r\n");
+        << QByteArray("Details=EL \xCE\xAA" "I ALEGE CALEA\r\n") << QByteArray("Details=Toamn\xE3 t\xE2rzie\r\n");
 
     QTest::newRow("no final line end, the last line changed")
         << "no-final-newline.ini" << QStringList({current}) << Reads()
@@ -432,15 +433,15 @@ void TestIniFile::writesDatesAndTimesInRegionalFormat_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("storedDate");
     QTest::addColumn<QString>("storedTime");
-    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("12/31/2023")
-                           << QStringLiteral("1:05:09 PM");
-    QTest::newRow("ro_RO, decimal comma")
-        << QLocale(QLocale::Romanian, QLocale::Romania) << QStringLiteral("31.12.2023") << QStringLiteral("13:05:09");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                           << QStringLiteral("12/31/2023") << QStringLiteral("1:05:09 PM");
+    QTest::newRow("ro_RO, decimal comma") << QLocale(QLocale::Romanian, QLocale::Romania)
+                                          << QStringLiteral("31.12.2023") << QStringLiteral("13:05:09");
     QTest::newRow("C") << QLocale::c() << QStringLiteral("31 Dec 2023") << QStringLiteral("13:05:09");
     QTest::newRow("sq_AL, zone after a comma") << QLocale(QLocale::Albanian, QLocale::Albania)
                                                << QStringLiteral("31.12.2023") << QStringLiteral("1:05:09 E PASDITES");
-    QTest::newRow("ca_ES, zone in parentheses")
-        << QLocale(QLocale::Catalan, QLocale::Spain) << QStringLiteral("31/12/2023") << QStringLiteral("13:05:09");
+    QTest::newRow("ca_ES, zone in parentheses") << QLocale(QLocale::Catalan, QLocale::Spain)
+                                                << QStringLiteral("31/12/2023") << QStringLiteral("13:05:09");
 }
 
 void TestIniFile::writesDatesAndTimesInRegionalFormat()
@@ -504,22 +505,18 @@ void TestIniFile::textsRoundTripOnOneLine_data()
     QTest::newRow("plain") << QStringLiteral("Practică zilnică") << QStringLiteral("Details=Practică zilnică");
     QTest::newRow("empty") << QString() << QStringLiteral("Details=");
     QTest::newRow("blanks kept") << QStringLiteral("  abc  ") << QStringLiteral("Details=  abc  ");
-    QTest::newRow("backslashes stay plain")
-        << QStringLiteral("C:\\Yoga\\new") << QStringLiteral("Details=C:\\Yoga\\new");
-    QTest::newRow("equals, brackets, semicolon")
-        << QStringLiteral("a=b [x] ;c") << QStringLiteral("Details=a=b [x] ;c");
+    QTest::newRow("backslashes stay plain") << QStringLiteral("C:\\Yoga\\new") << QStringLiteral("Details=C:\\Yoga\\new");
+    QTest::newRow("equals, brackets, semicolon") << QStringLiteral("a=b [x] ;c") << QStringLiteral("Details=a=b [x] ;c");
     QTest::newRow("3000 characters") << long3000 << QStringLiteral("Details=") + long3000;
     QTest::newRow("lines") << QStringLiteral("Ziua 1\nZiua 2") << QStringLiteral("Details=\\:Ziua 1\\nZiua 2");
     QTest::newRow("CRLF and lone CR") << QStringLiteral("a\r\nb\rc") << QStringLiteral("Details=\\:a\\r\\nb\\rc");
-    QTest::newRow("lines with backslashes")
-        << QStringLiteral("C:\\n\\\nend\\") << QStringLiteral("Details=\\:C:\\\\n\\\\\\nend\\\\");
-    QTest::newRow("starts like an escaped value")
-        << QStringLiteral("\\:x\\n") << QStringLiteral("Details=\\:\\\\:x\\\\n");
+    QTest::newRow("lines with backslashes") << QStringLiteral("C:\\n\\\nend\\")
+                                            << QStringLiteral("Details=\\:C:\\\\n\\\\\\nend\\\\");
+    QTest::newRow("starts like an escaped value") << QStringLiteral("\\:x\\n") << QStringLiteral("Details=\\:\\\\:x\\\\n");
     QTest::newRow("injected section and key") << QStringLiteral("x\n[Current]\nContor=99\n[Evil]")
                                               << QStringLiteral("Details=\\:x\\n[Current]\\nContor=99\\n[Evil]");
-    QTest::newRow("3000 characters in lines")
-        << long3000 + QStringLiteral("\n\n") + long3000
-        << QStringLiteral("Details=\\:") + long3000 + QStringLiteral("\\n\\n") + long3000;
+    QTest::newRow("3000 characters in lines") << long3000 + QStringLiteral("\n\n") + long3000
+                                              << QStringLiteral("Details=\\:") + long3000 + QStringLiteral("\\n\\n") + long3000;
 }
 
 void TestIniFile::textsRoundTripOnOneLine()

@@ -43,7 +43,10 @@ struct Fixture
     QTemporaryDir dir;
     std::unique_ptr<WindowDriver> window;
 
-    void writeFile(const QByteArray &content) { writeBytes(dir.filePath(QStringLiteral("user.data")), content); }
+    void writeFile(const QByteArray &content)
+    {
+        writeBytes(dir.filePath(QStringLiteral("user.data")), content);
+    }
 
     void open(const QString &dataFolder = QString())
     {
@@ -148,8 +151,7 @@ void TestTapasEditor::loadsStoredProgrammes()
     RegionalSettings::setCurrent(RegionalSettings(locale));
     Fixture f;
     f.writeFile("[Current]\r\nContor=3\r\n"
-                "[TapasName___Yoga]\r\nStartDate="
-                + startText + "\r\nEndDate=" + endText
+                "[TapasName___Yoga]\r\nStartDate=" + startText + "\r\nEndDate=" + endText
                 + "\r\nDetails=Dimineața, 20 de minute\r\n"
                   "[TapasAsanas_Yoga]\r\nPADAHASTASANA   =15\r\n");
     f.open();
@@ -466,16 +468,17 @@ void TestTapasEditor::datesAndDays_data()
     const QDate july1(2024, 7, 1);
     QTest::newRow("end date ten days on") << july1 << 0 << "end" << QDate(2024, 7, 11) << 0 << 10 << QDate(2024, 7, 11);
     QTest::newRow("days set to 5") << july1 << 10 << "days" << QDate() << 5 << 5 << QDate(2024, 7, 6);
-    QTest::newRow("end before start moves after it")
-        << july1 << 5 << "end" << QDate(2024, 6, 20) << 0 << 11 << QDate(2024, 7, 12);
-    QTest::newRow("end far on is pulled back to 100")
-        << july1 << 11 << "end" << QDate(2025, 1, 1) << 0 << 100 << QDate(2024, 10, 9);
-    QTest::newRow("already 100: far end stays")
-        << july1 << 100 << "end" << july1.addDays(150) << 0 << 100 << july1.addDays(150);
-    QTest::newRow("start moved: end stays")
-        << july1 << 10 << "start" << QDate(2024, 7, 5) << 0 << 6 << QDate(2024, 7, 11);
-    QTest::newRow("start moved past end, same count: end stays before")
-        << july1 << 10 << "start" << QDate(2024, 7, 21) << 0 << 10 << QDate(2024, 7, 11);
+    QTest::newRow("end before start moves after it") << july1 << 5 << "end" << QDate(2024, 6, 20) << 0 << 11
+                                                     << QDate(2024, 7, 12);
+    QTest::newRow("end far on is pulled back to 100") << july1 << 11 << "end" << QDate(2025, 1, 1) << 0 << 100
+                                                      << QDate(2024, 10, 9);
+    QTest::newRow("already 100: far end stays") << july1 << 100 << "end" << july1.addDays(150) << 0 << 100
+                                                << july1.addDays(150);
+    QTest::newRow("start moved: end stays") << july1 << 10 << "start" << QDate(2024, 7, 5) << 0 << 6
+                                            << QDate(2024, 7, 11);
+    QTest::newRow("start moved past end, same count: end stays before") << july1 << 10 << "start"
+                                                                         << QDate(2024, 7, 21) << 0 << 10
+                                                                         << QDate(2024, 7, 11);
 }
 
 void TestTapasEditor::datesAndDays()
@@ -544,9 +547,10 @@ void TestTapasEditor::filters()
     const QByteArray yesterday = QDate::currentDate().addDays(-1).toString(Qt::ISODate).toUtf8();
     QFile journal(f.dir.filePath(QStringLiteral("journal.csv")));
     QVERIFY(journal.open(QIODevice::WriteOnly));
-    journal.write(today + "T06:00:00,Yoga,TALASANA,5,min\r\n" + today + "T06:10:00,Yoga,SAHAJ AGNISARA DHAUTI,1,min\r\n"
-                  + yesterday + "T06:00:00,Yoga,GARUDASANA,5,min\r\n" + today
-                  + "T06:00:00,Altul,TRIKONASANA,5,min\r\n");
+    journal.write(today + "T06:00:00,Yoga,TALASANA,5,min\r\n"
+                  + today + "T06:10:00,Yoga,SAHAJ AGNISARA DHAUTI,1,min\r\n"
+                  + yesterday + "T06:00:00,Yoga,GARUDASANA,5,min\r\n"
+                  + today + "T06:00:00,Altul,TRIKONASANA,5,min\r\n");
     journal.close();
     f.open();
     TMainForm &w = f.w();
