@@ -59,7 +59,7 @@ void ExerciseItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const QColor textColour =
         opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
     QColor detailColour = textColour;
-    detailColour.setAlphaF(0.7);
+    detailColour.setAlphaF(0.7f);
     if (!detail.isEmpty()) {
         const int detailWidth = metrics.horizontalAdvance(detail);
         painter->setPen(detailColour);

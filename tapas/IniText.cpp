@@ -9,7 +9,7 @@ struct ParsedLine
     enum Kind { Other, Header, Entry };
     Kind kind = Other;
     QString name;
-    int valueStart = 0;
+    qsizetype valueStart = 0;
 };
 
 bool isBlank(QChar c)
@@ -17,9 +17,9 @@ bool isBlank(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
-int firstNonBlank(const QString &text)
+qsizetype firstNonBlank(const QString &text)
 {
-    int i = 0;
+    qsizetype i = 0;
     while (i < text.size() && isBlank(text.at(i)))
         ++i;
     return i;
@@ -42,18 +42,18 @@ bool hasLineBreak(const QString &text)
 
 ParsedLine classify(const QString &line)
 {
-    const int first = firstNonBlank(line);
+    const qsizetype first = firstNonBlank(line);
     const QChar lead = first < line.size() ? line.at(first) : QChar();
     if (lead == QLatin1Char('[')) {
         // Up to the last ']', so a name may hold ']' itself.
-        const int close = line.lastIndexOf(QLatin1Char(']'));
+        const qsizetype close = line.lastIndexOf(QLatin1Char(']'));
         if (close > first)
             return {ParsedLine::Header, line.mid(first + 1, close - first - 1)};
         return {};
     }
     if (lead == QLatin1Char(';'))
         return {};
-    const int equals = line.indexOf(QLatin1Char('='));
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
     if (equals < 0)
         return {};
     return {ParsedLine::Entry, line.left(equals), equals + 1};
@@ -82,7 +82,7 @@ QString unescaped(const QString &stored)
     if (!stored.startsWith(escapeMark))
         return stored;
     QString out;
-    for (int i = escapeMark.size(); i < stored.size(); ++i) {
+    for (qsizetype i = escapeMark.size(); i < stored.size(); ++i) {
         const QChar c = stored.at(i);
         const QChar next = i + 1 < stored.size() ? stored.at(i + 1) : QChar();
         if (c != QLatin1Char('\\') || next.isNull()) {

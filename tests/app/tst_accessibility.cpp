@@ -3,7 +3,7 @@
 // takes input, decorations kept out, the planned-value editor in the tree while
 // shown, and the press action doing what a click does.
 
-#include "OfflineWindow.h"
+#include "WindowDriver.h"
 #include "app/Controls.h"
 #include "app/ExerciseItem.h"
 #include "app/IntervalTimer.h"
@@ -26,7 +26,6 @@
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -79,13 +78,13 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dataFolder;
-    std::unique_ptr<TMainForm> m_window;
+    std::unique_ptr<WindowDriver> m_driver;
+    TMainForm *m_window = nullptr;
 
     QList<QAccessibleInterface *> tree() const
     {
         QList<QAccessibleInterface *> found;
-        walk(QAccessible::queryAccessibleInterface(m_window.get()), found);
+        walk(QAccessible::queryAccessibleInterface(m_window), found);
         return found;
     }
 
@@ -130,26 +129,23 @@ private slots:
     void initTestCase()
     {
         UseOfflineWindowSettings();
-        AlarmSound::setPlayer([] {});
     }
 
     void init()
     {
-        m_dataFolder = std::make_unique<QTemporaryDir>();
-        m_window = std::make_unique<TMainForm>(m_dataFolder->path());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_driver = std::make_unique<WindowDriver>();
+        m_window = &m_driver->form();
     }
 
     void cleanup()
     {
-        m_window.reset();
-        m_dataFolder.reset();
+        m_window = nullptr;
+        m_driver.reset();
     }
 
     void windowIsAFrameNamedDhivoro()
     {
-        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window.get());
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window);
         QVERIFY(window);
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Dhivoro"));
@@ -257,10 +253,10 @@ private slots:
         QVERIFY(value);
         // Its way up leads to the window, as every control's does.
         QAccessibleInterface *up = apply;
-        for (int n = 0; up && n < 40 && up->object() != m_window.get(); ++n)
+        for (int n = 0; up && n < 40 && up->object() != m_window; ++n)
             up = up->parent();
         QVERIFY(up);
-        QCOMPARE(up->object(), m_window.get());
+        QCOMPARE(up->object(), m_window);
 
         QTest::mouseClick(m_window->SbSetEditorValue, Qt::LeftButton);
         QVERIFY(!inTree(QStringLiteral("Aplică")));

@@ -2,8 +2,7 @@
 // held back key, the texts that take clicks pressed with Space and Enter, and
 // Tab reaching every control that takes a click.
 
-#include "OfflineWindow.h"
-#include "KeyboardInput.h"
+#include "WindowDriver.h"
 
 #include "app/Controls.h"
 #include "app/MainPublic.h"
@@ -21,20 +20,17 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
-
-using namespace KeyboardInput;
 
 class TestKeyboard : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dataFolder;
-    std::unique_ptr<TMainForm> m_window;
+    std::unique_ptr<WindowDriver> m_driver;
+    TMainForm *m_window = nullptr;
 
     QList<QMessageBox *> openBoxes() const
     {
@@ -79,22 +75,19 @@ private slots:
     void initTestCase()
     {
         UseOfflineWindowSettings();
-        AlarmSound::setPlayer([] {});
     }
 
     void init()
     {
-        m_dataFolder = std::make_unique<QTemporaryDir>();
-        m_window = std::make_unique<TMainForm>(m_dataFolder->path());
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_driver = std::make_unique<WindowDriver>();
+        m_window = &m_driver->form();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
     }
 
     void cleanup()
     {
-        m_window.reset();
-        m_dataFolder.reset();
+        m_window = nullptr;
+        m_driver.reset();
     }
 
     void backKeyWhereverTheFocusIs_data()
@@ -130,7 +123,7 @@ private slots:
         QFETCH(QString, control);
         focusControl(screen, control);
         const bool onStart = page() == m_window->StartScreenTab;
-        press(Qt::Key_Back);
+        WindowDriver::press(Qt::Key_Back);
         QCOMPARE(page(), m_window->StartScreenTab);
         const auto boxes = openBoxes();
         QCOMPARE(boxes.size(), onStart ? 1 : 0);
@@ -142,11 +135,11 @@ private slots:
     {
         focusControl(QStringLiteral("AstroTab"), QStringLiteral("EdSearchForCity"));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Sibiu"));
-        press(Qt::Key_Return);
+        WindowDriver::press(Qt::Key_Return);
         // The service is away; the box says so and keeps the focus.
         QTRY_COMPARE(m_window->EdSearchForCity->text(), QStringLiteral("Serviciu indisponibil!"));
         QCOMPARE(QApplication::focusWidget(), m_window->EdSearchForCity);
-        press(Qt::Key_Back);
+        WindowDriver::press(Qt::Key_Back);
         QCOMPARE(page(), m_window->StartScreenTab);
         QVERIFY(openBoxes().isEmpty());
     }
@@ -156,15 +149,15 @@ private slots:
         focusControl(QStringLiteral("AstroTab"), QStringLiteral("EdLatitude"));
         QLineEdit *edit = m_window->EdLatitude;
         edit->setText(QStringLiteral("44 26 12"));
-        press(Qt::Key_Backspace);
+        WindowDriver::press(Qt::Key_Backspace);
         QCOMPARE(edit->text(), QStringLiteral("44 26 1"));
         // Left moves the cursor; only Alt+Left is the back key.
-        press(Qt::Key_Left);
+        WindowDriver::press(Qt::Key_Left);
         QCOMPARE(edit->cursorPosition(), 6);
         QCOMPARE(page(), m_window->AstroTab);
 
         focusControl(QStringLiteral("AstroTab"), QStringLiteral("sbSummerTime"));
-        press(Qt::Key_Down);
+        WindowDriver::press(Qt::Key_Down);
         QCOMPARE(m_window->sbSummerTime->value(), 0);
         QCOMPARE(page(), m_window->AstroTab);
     }
@@ -185,7 +178,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, questions);
         focusControl(screen, control);
-        hold(Qt::Key_Back, 5);
+        WindowDriver::hold(Qt::Key_Back, 5);
         QCOMPARE(page(), m_window->StartScreenTab);
         QCOMPARE(openBoxes().size(), questions);
     }
@@ -196,7 +189,7 @@ private slots:
         focusControl(QStringLiteral("AstroTab"), QStringLiteral("cbTimeZone"));
         m_window->cbTimeZone->showPopup();
         QTRY_VERIFY(QApplication::activePopupWidget());
-        press(Qt::Key_Back);
+        WindowDriver::press(Qt::Key_Back);
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QCOMPARE(page(), m_window->AstroTab);
         QCOMPARE(m_window->cbTimeZone->currentIndex(), 15);
@@ -204,10 +197,10 @@ private slots:
         // The exit question open: the key answers it as Cancel.
         m_window->TabControl1->setCurrentWidget(m_window->StartScreenTab);
         m_window->ListBox1->setFocus(Qt::TabFocusReason);
-        press(Qt::Key_Back);
+        WindowDriver::press(Qt::Key_Back);
         QCOMPARE(openBoxes().size(), 1);
         QTRY_VERIFY(QApplication::activeModalWidget());
-        press(Qt::Key_Back);
+        WindowDriver::press(Qt::Key_Back);
         QTRY_VERIFY(openBoxes().isEmpty());
         QVERIFY(m_window->isVisible());
     }
@@ -226,14 +219,14 @@ private slots:
         const auto pressOn = [&](QWidget *text) {
             text->setFocus(Qt::TabFocusReason);
             QCOMPARE(QApplication::focusWidget(), text);
-            press(Qt::Key(key));
+            WindowDriver::press(Qt::Key(key));
         };
         m_window->TabControl1->setCurrentWidget(m_window->AsanaCounterTab);
         m_window->Cronometer->show();
         QTest::mouseClick(m_window->SpeedButton6, Qt::LeftButton);
         pressOn(m_window->TxtBtnStartStop);
         QCOMPARE(m_window->TxtBtnStartStop->text(), QStringLiteral("PAUZĂ"));
-        press(Qt::Key(key));
+        WindowDriver::press(Qt::Key(key));
         QCOMPARE(m_window->TxtBtnStartStop->text(), QStringLiteral("START"));
 
         // The reset, a gesture for the hand, is a press for the keyboard.
@@ -266,11 +259,11 @@ private slots:
     void keyPressGoesThroughTheErrorGuard()
     {
         // A folder where the file should be: every write is refused.
-        QVERIFY(QDir(m_dataFolder->path()).mkdir(QStringLiteral("user.data")));
+        QVERIFY(QDir(m_driver->folder()).mkdir(QStringLiteral("user.data")));
         focusControl(QStringLiteral("tapas"), QStringLiteral("EdTapasName"));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Yoga"));
         m_window->Text3->setFocus(Qt::TabFocusReason);
-        press(Qt::Key_Space);
+        WindowDriver::press(Qt::Key_Space);
         const auto boxes = openBoxes();
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes.first()->text().startsWith(QStringLiteral("Nu se poate scrie în ")),
@@ -334,7 +327,7 @@ private slots:
             m_window->findChild<QWidget *>(order.first())->setFocus(Qt::TabFocusReason);
         }
         QStringList reached;
-        for (QWidget *widget : tabCycle())
+        for (QWidget *widget : WindowDriver::tabCycle())
             reached << widget->objectName();
         QCOMPARE(reached, order);
     }

@@ -2,7 +2,7 @@
 // focus, as a keyboard gives it; the place search asks a real HTTPS service on
 // 127.0.0.1.
 
-#include "KeyboardInput.h"
+#include "WindowDriver.h"
 
 #include "../astro/AstroWindowTesting.h"
 
@@ -19,7 +19,6 @@
 #include <QToolButton>
 
 using namespace AstroTesting;
-using namespace KeyboardInput;
 
 class TestKeyboardSession : public QObject, private ServedWindow
 {
@@ -29,23 +28,19 @@ private:
     QWidget *page() const { return window->TabControl1->currentWidget(); }
 
     // Tab, as often as it takes, to the control.
-    void tabTo(const QWidget *control)
+    static void tabTo(const QWidget *control)
     {
-        for (int n = 0; n < 80 && QApplication::focusWidget() != control; ++n)
-            press(Qt::Key_Tab);
-        QVERIFY2(QApplication::focusWidget() == control, qPrintable(control->objectName()));
+        QVERIFY2(WindowDriver::tabTo(control, 80), qPrintable(control->objectName()));
     }
 
     // The current exercise moved with the arrow keys, nothing chosen yet.
     void arrowTo(int row)
     {
-        press(Qt::Key_Home);
+        WindowDriver::press(Qt::Key_Home);
         for (int n = 0; n < row; ++n)
-            press(Qt::Key_Down);
+            WindowDriver::press(Qt::Key_Down);
         QCOMPARE(window->ListBox1->currentRow(), row);
     }
-
-    static void elapse(QTimer *timer) { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); }
 
 private slots:
     void initTestCase()
@@ -70,13 +65,13 @@ private slots:
         arrowTo(8);
         QVERIFY(window->ListBox1->selectedItems().isEmpty());
         QCOMPARE(page(), window->StartScreenTab);
-        press(Qt::Key_Return);
+        WindowDriver::press(Qt::Key_Return);
         QVERIFY(window->LayNoRadioNotification->isVisible());
         QCOMPARE(QApplication::focusWidget(), window->Text32);
         // The reminder keeps the keyboard until it is answered.
-        press(Qt::Key_Tab);
+        WindowDriver::press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window->Text32);
-        press(Qt::Key_Space);
+        WindowDriver::press(Qt::Key_Space);
         QVERIFY(window->LayNoRadioNotification->isHidden());
         QCOMPARE(page(), window->AsanaCounterTab);
         QCOMPARE(window->TxtAsana->text(), QStringLiteral("UDDHIYANA BANDHA"));
@@ -84,63 +79,63 @@ private slots:
         // Counting up and down, then the reset.
         const int stored = window->TxtCnt->text().toInt();
         tabTo(window->SbIncCounter);
-        press(Qt::Key_Space);
-        press(Qt::Key_Space);
-        press(Qt::Key_Space);
+        WindowDriver::press(Qt::Key_Space);
+        WindowDriver::press(Qt::Key_Space);
+        WindowDriver::press(Qt::Key_Space);
         QCOMPARE(window->TxtCnt->text(), QString::number(stored + 3));
-        press(Qt::Key_Backtab);
+        WindowDriver::press(Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), window->SbDecCounter);
-        press(Qt::Key_Space);
+        WindowDriver::press(Qt::Key_Space);
         QCOMPARE(window->TxtCnt->text(), QString::number(stored + 2));
         tabTo(window->Text4);
-        press(Qt::Key_Return);
+        WindowDriver::press(Qt::Key_Return);
         QCOMPARE(window->TxtCnt->text(), QStringLiteral("0"));
 
         // Back to the list, a countdown exercise, two seconds, started.
-        press(Qt::Key_Back);
+        WindowDriver::press(Qt::Key_Back);
         QCOMPARE(page(), window->StartScreenTab);
         tabTo(window->ListBox1);
         arrowTo(14);
-        press(Qt::Key_Enter);
+        WindowDriver::press(Qt::Key_Enter);
         QCOMPARE(page(), window->AsanaCounterTab);
         QCOMPARE(window->TxtAsana->text(), QStringLiteral("BHUJANGASANA"));
         tabTo(window->SpeedButton6);
-        press(Qt::Key_Space);
-        press(Qt::Key_Space);
+        WindowDriver::press(Qt::Key_Space);
+        WindowDriver::press(Qt::Key_Space);
         QCOMPARE(window->TxtCrono->text(), QStringLiteral("00:00:02"));
         tabTo(window->TxtBtnStartStop);
-        press(Qt::Key_Space);
+        WindowDriver::press(Qt::Key_Space);
         QCOMPARE(window->TxtBtnStartStop->text(), QStringLiteral("PAUZĂ"));
         for (int second = 0; second < 3; ++second)
-            elapse(window->CronometerTimer);
+            WindowDriver::elapse(window->CronometerTimer);
         QCOMPARE(window->TxtBtnStartStop->text(), QStringLiteral("Oprește"));
         QVERIFY(window->InversePicTimer->isActive());
 
         // The alarm stopped from the same button, then the session ended.
-        press(Qt::Key_Space);
+        WindowDriver::press(Qt::Key_Space);
         QVERIFY(!window->InversePicTimer->isActive());
         QCOMPARE(window->TxtBtnStartStop->text(), QStringLiteral("START"));
         tabTo(window->Text96);
-        press(Qt::Key_Return);
+        WindowDriver::press(Qt::Key_Return);
         QCOMPARE(page(), window->StartScreenTab);
 
         // The astro screen from the title bar, a place searched by name.
         tabTo(window->LbSunriseTime);
-        press(Qt::Key_Space);
+        WindowDriver::press(Qt::Key_Space);
         QCOMPARE(page(), window->AstroTab);
         tabTo(window->SpeedButton9);
-        press(Qt::Key_Space);
+        WindowDriver::press(Qt::Key_Space);
         QVERIFY(window->EdSearchForCity->isVisible());
         tabTo(window->EdSearchForCity);
         answer(found(QStringLiteral("Paris, France"), 48.856614, 2.3522219));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Paris"));
-        press(Qt::Key_Return);
+        WindowDriver::press(Qt::Key_Return);
         QTRY_COMPARE(window->EdSearchForCity->text(), QStringLiteral("Paris, France"));
         QCOMPARE(window->EdLatitude->text(), QStringLiteral(" 48 51 23.81"));
 
         // And back, from inside the search box.
         QCOMPARE(QApplication::focusWidget(), window->EdSearchForCity);
-        press(Qt::Key_Back);
+        WindowDriver::press(Qt::Key_Back);
         QCOMPARE(page(), window->StartScreenTab);
         QVERIFY(messageBoxTexts(window.get()).isEmpty());
     }

@@ -1,6 +1,7 @@
 // The window as built from its description: the controls, texts, initial values
 // and timers that the screens' handlers rely on.
-#include "tests/TestFiles.h"
+#include "WindowDriver.h"
+
 #include "app/Controls.h"
 #include "app/ExerciseItem.h"
 #include "app/FittedTextLabel.h"
@@ -28,7 +29,6 @@
 #include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimeEdit>
@@ -42,69 +42,47 @@ namespace {
 
 // A window over a data folder of its own, brought into one state of a screen
 // by the clicks and keys a person would use.
-class SceneWindow
+class SceneWindow : public WindowDriver
 {
 public:
     // storedCount, when given, is the repetition count the data file holds.
     explicit SceneWindow(const QString &scene, qint64 storedCount = -1)
+        : WindowDriver(storedCount < 0 ? QByteArray()
+                                       : QByteArray("[Current]\r\nContor=") + QByteArray::number(storedCount) + "\r\n")
     {
-        if (storedCount >= 0) {
-            writeBytes(m_folder.filePath(QStringLiteral("user.data")),
-                       QByteArray("[Current]\r\nContor=") + QByteArray::number(storedCount) + "\r\n");
-        }
-        form = std::make_unique<TMainForm>(m_folder.path());
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         enter(scene);
     }
 
-    static void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
-
     // Top edge and height in window coordinates.
-    int top(const QWidget *control) const { return control->mapTo(form.get(), QPoint(0, 0)).y(); }
+    int top(const QWidget *control) const { return control->mapTo(&form(), QPoint(0, 0)).y(); }
     QRect inWindow(const QWidget *control) const
     {
-        return QRect(control->mapTo(form.get(), QPoint(0, 0)), control->size());
+        return QRect(control->mapTo(&form(), QPoint(0, 0)), control->size());
     }
-
-    std::unique_ptr<TMainForm> form;
 
 private:
-    void tapExercise(const QString &name)
-    {
-        QListWidget *list = form->ListBox1;
-        const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchStartsWith);
-        QVERIFY2(!found.isEmpty(), qPrintable(name));
-        list->scrollToItem(found.first());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
-        if (!form->LayNoRadioNotification->isHidden())
-            click(form->Text32);
-    }
-
     void enter(const QString &scene)
     {
         if (scene == QLatin1String("start, editing")) {
-            click(form->SbChangeTapas);
+            click(form().SbChangeTapas);
         } else if (scene == QLatin1String("session, counter")) {
-            tapExercise(QStringLiteral("NAULI-KRIYA"));
+            openExercise(QStringLiteral("NAULI-KRIYA"));
         } else if (scene == QLatin1String("session, countdown")) {
-            tapExercise(QStringLiteral("BHUJANGASANA"));
+            openExercise(QStringLiteral("BHUJANGASANA"));
         } else if (scene.startsWith(QLatin1String("astro"))) {
-            click(form->LbSunriseTime);
+            click(form().LbSunriseTime);
             if (scene.contains(QLatin1String("inputs")))
-                click(form->SpeedButton9);
+                click(form().SpeedButton9);
             if (scene.contains(QLatin1String("report")))
-                click(form->Button5);
+                click(form().Button5);
         } else if (scene == QLatin1String("help")) {
-            click(form->SpeedButton2);
+            click(form().SpeedButton2);
         } else {
             QCOMPARE(scene, QStringLiteral("start"));
         }
         // Lets the layouts follow the changes.
         QTest::qWait(20);
     }
-
-    QTemporaryDir m_folder;
 };
 
 // Relative luminance and contrast ratio as the accessibility guidelines define them.
@@ -200,24 +178,23 @@ private slots:
 private:
     QObject *control(const char *name) const;
 
-    QTemporaryDir m_dataFolder;
-    std::unique_ptr<TMainForm> m_form;
+    std::unique_ptr<WindowDriver> m_driver;
+    TMainForm *m_form = nullptr;
     std::map<QString, std::unique_ptr<SceneWindow>> m_scenes;
 };
 
 void TestLayout::initTestCase()
 {
-    QVERIFY(m_dataFolder.isValid());
     RegionalSettings::setCurrent(RegionalSettings(QLocale(QLocale::Romanian, QLocale::Romania)));
-    m_form = std::make_unique<TMainForm>(m_dataFolder.path());
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_driver = std::make_unique<WindowDriver>();
+    m_form = &m_driver->form();
 }
 
 void TestLayout::cleanupTestCase()
 {
     m_scenes.clear();
-    m_form.reset();
+    m_form = nullptr;
+    m_driver.reset();
     RegionalSettings::setCurrent(RegionalSettings());
 }
 
@@ -653,11 +630,10 @@ void TestLayout::shortDateFollowsRegionalSettings()
     QFETCH(QString, format);
     const RegionalSettings previous = RegionalSettings::current();
     RegionalSettings::setCurrent(RegionalSettings(locale));
-    QTemporaryDir folder;
-    TMainForm form(folder.path());
+    WindowDriver window;
     RegionalSettings::setCurrent(previous);
-    QCOMPARE(form.DEDate->displayFormat(), format);
-    QCOMPARE(form.DEDate->text(), QDate::currentDate().toString(format));
+    QCOMPARE(window->DEDate->displayFormat(), format);
+    QCOMPARE(window->DEDate->text(), QDate::currentDate().toString(format));
 }
 
 void TestLayout::timers_data()
@@ -714,7 +690,7 @@ void TestLayout::sessionScreenBackdrop()
 void TestLayout::reminderOverlay()
 {
     QWidget *overlay = m_form->LayNoRadioNotification;
-    QCOMPARE(overlay->parentWidget(), static_cast<QWidget *>(m_form.get()));
+    QCOMPARE(overlay->parentWidget(), static_cast<QWidget *>(m_form));
     QVERIFY(overlay->isHidden());
     QCOMPARE(overlay->geometry(), m_form->rect());
     QCOMPARE(m_form->RectMessageWindow->size(), QSize(292, 301));
@@ -837,7 +813,7 @@ void TestLayout::geometry()
     if (!window)
         window = std::make_unique<SceneWindow>(scene);
     QVERIFY(!QTest::currentTestFailed());
-    auto *widget = window->form->findChild<QWidget *>(control);
+    auto *widget = window->form().findChild<QWidget *>(control);
     QVERIFY(widget);
     QVERIFY(widget->isVisible());
     QCOMPARE(window->top(widget), top);
@@ -859,7 +835,7 @@ void TestLayout::countFitsBetweenArrows()
     QFETCH(qint64, stored);
     SceneWindow window(QStringLiteral("session, counter"), stored);
     QVERIFY(!QTest::currentTestFailed());
-    TMainForm &form = *window.form;
+    TMainForm &form = window.form();
     const auto verifyShownWhole = [&](qint64 count) {
         const QString text = QString::number(count);
         QCOMPARE(form.TxtCnt->text(), text);
@@ -888,7 +864,7 @@ void TestLayout::countFitsBetweenArrows()
     };
     verifyShownWhole(stored);
     // The right arrow still takes a tap.
-    SceneWindow::click(form.SbIncCounter);
+    WindowDriver::click(form.SbIncCounter);
     QTest::qWait(20);
     verifyShownWhole(qMin<qint64>(stored + 1, 2147483647));
 }
@@ -923,7 +899,7 @@ void TestLayout::dateEditorsShowWholeDate()
     QLocale::setDefault(previousLocale);
     QVERIFY(!QTest::currentTestFailed());
 
-    auto *date = window.form->findChild<QDateEdit *>(editor);
+    auto *date = window->findChild<QDateEdit *>(editor);
     QVERIFY(date && date->isVisible());
     auto *field = date->findChild<QLineEdit *>();
     QVERIFY(field);
@@ -969,7 +945,7 @@ void TestLayout::filterSquaresStandOutOnBlack()
     QFETCH(bool, editing);
     SceneWindow window(QStringLiteral("start"));
     QVERIFY(!QTest::currentTestFailed());
-    auto *check = window.form->findChild<QCheckBox *>(box);
+    auto *check = window->findChild<QCheckBox *>(box);
     QVERIFY(check);
     QStyleOptionButton option;
     option.initFrom(check);
@@ -977,10 +953,10 @@ void TestLayout::filterSquaresStandOutOnBlack()
                              .translated(window.inWindow(check).topLeft());
     const auto shot = [&] {
         if (editing)
-            SceneWindow::click(window.form->SbChangeTapas);
-        const QImage image = window.form->grab().toImage();
+            WindowDriver::click(window->SbChangeTapas);
+        const QImage image = window->grab().toImage();
         if (editing)
-            SceneWindow::click(window.form->SbChangeTapas);
+            WindowDriver::click(window->SbChangeTapas);
         return image;
     };
 
@@ -990,7 +966,7 @@ void TestLayout::filterSquaresStandOutOnBlack()
     QVERIFY2(contrast(fill, beside) >= 3.0,
              qPrintable(QStringLiteral("square %1 on %2").arg(fill.name(), beside.name())));
 
-    SceneWindow::click(check);
+    WindowDriver::click(check);
     QVERIFY(check->isChecked());
     const QImage checked = shot();
     double mark = 1.0;
@@ -1042,8 +1018,8 @@ void TestLayout::searchBoxKeepsLongText()
         pasted += QStringLiteral("Strada Ștefan cel Mare și Sfânt %1, ").arg(pasted.size());
     SceneWindow window(QStringLiteral("astro, inputs"));
     QVERIFY(!QTest::currentTestFailed());
-    QLineEdit *search = window.form->EdSearchForCity;
-    SceneWindow::click(search);
+    QLineEdit *search = window->EdSearchForCity;
+    WindowDriver::click(search);
     QCOMPARE(QApplication::focusWidget(), search);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QGuiApplication::clipboard()->setText(pasted);

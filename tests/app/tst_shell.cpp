@@ -1,7 +1,8 @@
 // The application shell: start-up page, navigation, the hardware back key, the
 // exit question, message boxes and the general error display.
 
-#include "OfflineWindow.h"
+#include "WindowDriver.h"
+
 #include "app/AppError.h"
 #include "app/Controls.h"
 #include "app/ErrorDisplay.h"
@@ -15,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -54,8 +54,8 @@ class TestShell : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dataFolder;
-    std::unique_ptr<TMainForm> m_window;
+    std::unique_ptr<WindowDriver> m_driver;
+    TMainForm *m_window = nullptr;
     RomanianQtTexts m_qtTexts;
 
     QWidget *page(const QString &name) const { return m_window->findChild<QWidget *>(name); }
@@ -70,14 +70,14 @@ private slots:
 
     void init()
     {
-        m_window = std::make_unique<TMainForm>(m_dataFolder.path());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_driver = std::make_unique<WindowDriver>();
+        m_window = &m_driver->form();
     }
 
     void cleanup()
     {
-        m_window.reset();
+        m_window = nullptr;
+        m_driver.reset();
     }
 
     void startsOnStartScreenWithItsLooks()
@@ -91,7 +91,7 @@ private slots:
         QVERIFY(m_window->Memo1->isHidden());
         QVERIFY(m_window->LayExtraGeoInfo->isHidden());
         // Start-up had nothing to write: opening the user data file touches no disk.
-        QVERIFY(!QFile::exists(m_dataFolder.filePath(QStringLiteral("user.data"))));
+        QVERIFY(!QFile::exists(m_driver->path(QStringLiteral("user.data"))));
     }
 
     void navigation_data()
@@ -145,7 +145,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, to);
         m_window->TabControl1->setCurrentWidget(page(from));
-        QTest::keyRelease(m_window.get(), Qt::Key(key));
+        QTest::keyRelease(m_window, Qt::Key(key));
         QCOMPARE(m_window->TabControl1->currentWidget(), page(to));
         QVERIFY(openBoxes(*m_window).isEmpty());
     }
@@ -174,7 +174,7 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(bool, stillOpen);
-        QTest::keyRelease(m_window.get(), Qt::Key_Back);
+        QTest::keyRelease(m_window, Qt::Key_Back);
         const auto boxes = openBoxes(*m_window);
         QCOMPARE(boxes.size(), 1);
         QMessageBox *box = boxes.first();

@@ -31,9 +31,9 @@ QByteArray fileContents(const QString &path)
 
 } // namespace
 
-HttpsTestServer::HttpsTestServer(ServerIdentity identity, Behaviour behaviour)
-    : identity(std::move(identity))
-    , behaviour(behaviour)
+HttpsTestServer::HttpsTestServer(ServerIdentity serverIdentity, Behaviour serverBehaviour)
+    : identity(std::move(serverIdentity))
+    , behaviour(serverBehaviour)
     , canned(response("{}"))
 {
 }

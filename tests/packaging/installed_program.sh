@@ -5,6 +5,10 @@
 #       user's data folder ($XDG_DATA_HOME/Dhivoro/user.data)
 #   installed_program.sh <build dir> <click_points> writable
 #       unpacked where the user may write: the step is kept beside the executable
+#   installed_program.sh <build dir> <click_points> system
+#       installed under /opt and run as root, who may write there: the step is
+#       kept in the user's data folder and nothing is written under the prefix
+#       (skipped unless run as root)
 #   installed_program.sh <build dir> <click_points> settings
 #       refused service settings from the environment are named on standard
 #       error, and the key never appears anywhere
@@ -14,8 +18,13 @@ set -u
 build=$1
 click_points=$2
 mode=$3
+if [ "$mode" = system ] && [ "$(id -u)" -ne 0 ]; then
+    echo "skipped: only root may install under /opt"; exit 77
+fi
 work=$(mktemp -d)
 chmod 755 "$work"
+prefix=$work/usr
+[ "$mode" = system ] && prefix=$(mktemp -d /opt/dhivoro-test.XXXXXX)
 pid=""
 display_pid=""
 cleanup() {
@@ -23,13 +32,15 @@ cleanup() {
     [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null
     chmod -R u+w "$work" 2>/dev/null
     rm -rf "$work"
+    [ "$mode" = system ] && rm -rf "$prefix"
 }
 trap cleanup EXIT
 
-if ! cmake --install "$build" --prefix "$work/usr" >"$work/install.log" 2>&1; then
+if ! cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
     cat "$work/install.log"; echo "FAIL: cmake --install"; exit 1
 fi
-program=$work/usr/bin/dhivoro
+program=$prefix/bin/dhivoro
+(cd "$prefix" && find . | sort) >"$work/installed"
 mkdir -p "$work/home" "$work/data"
 as_user=()
 if [ "$mode" = read-only ]; then
@@ -38,7 +49,7 @@ if [ "$mode" = read-only ]; then
         # setpriv runs the program itself, so that signals and status are its own.
         as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
     else
-        chmod a-w "$work/usr/bin"
+        chmod a-w "$prefix/bin"
     fi
 fi
 
@@ -117,18 +128,23 @@ while read -r x y; do
     sleep 0.7
 done <"$work/points"
 
-if [ "$mode" = read-only ]; then
-    kept=$work/data/Dhivoro/user.data
-    elsewhere=$work/usr/bin/user.data
-else
-    kept=$work/usr/bin/user.data
+if [ "$mode" = writable ]; then
+    kept=$prefix/bin/user.data
     elsewhere=$work/data/Dhivoro/user.data
+else
+    kept=$work/data/Dhivoro/user.data
+    elsewhere=$prefix/bin/user.data
 fi
 for _ in $(seq 1 50); do grep -q '^Contor=1' "$kept" 2>/dev/null && break; sleep 0.1; done
 stop
 if ! grep -q '^Contor=1' "$kept" 2>/dev/null; then
-    echo "FAIL: the counter step is not in $kept"; cat "$work/log"; ls -lR "$work/usr/bin" "$work/data"; exit 1
+    echo "FAIL: the counter step is not in $kept"; cat "$work/log"; ls -lR "$prefix/bin" "$work/data"; exit 1
 fi
 if [ -e "$elsewhere" ]; then echo "FAIL: user.data was also written to $elsewhere"; exit 1; fi
+if [ "$mode" = system ]; then
+    (cd "$prefix" && find . | sort) >"$work/after"
+    diff -u "$work/installed" "$work/after" >"$work/diff" \
+        || { echo "FAIL: the program wrote under $prefix:"; cat "$work/diff"; exit 1; }
+fi
 if grep -q 'Nu se poate scrie' "$work/log"; then echo "FAIL: a write was refused:"; cat "$work/log"; exit 1; fi
 echo "ok: the counter step is kept in $kept"

@@ -1,4 +1,14 @@
-#include "SessionWindow.h"
+#include "WindowDriver.h"
+
+#include "app/Controls.h"
+#include "app/IntervalTimer.h"
+
+#include <QListWidget>
+#include <QMessageBox>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
 
 #include "app/RegionalSettings.h"
 #include "session/InvertEffect.h"
@@ -28,7 +38,7 @@ private slots:
 private:
     void verifyLook(const TMainForm &form, const QString &text, quint32 button, quint32 panel);
     // Opens a countdown exercise with the given duration set.
-    void openWithDuration(SessionWindow &window, int hours, int minutes, int seconds);
+    void openWithDuration(WindowDriver &window, int hours, int minutes, int seconds);
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -52,9 +62,9 @@ void TestCountdown::verifyLook(const TMainForm &form, const QString &text, quint
     QCOMPARE(form.RecCronometer->Fill(), panel);
 }
 
-void TestCountdown::openWithDuration(SessionWindow &window, int hours, int minutes, int seconds)
+void TestCountdown::openWithDuration(WindowDriver &window, int hours, int minutes, int seconds)
 {
-    window.open(QStringLiteral("BHUJANGASANA"));
+    window.openExercise(QStringLiteral("BHUJANGASANA"));
     window.setDuration(hours, minutes, seconds);
 }
 
@@ -83,14 +93,14 @@ void TestCountdown::stepButtons()
     QFETCH(QString, button);
     QFETCH(QTime, from);
     QFETCH(QString, expected);
-    SessionWindow w(m_dir->path());
-    TMainForm &f = w.form;
+    WindowDriver w(m_dir->path());
+    TMainForm &f = w.form();
     openWithDuration(w, from.hour(), from.minute(), from.second());
     QToolButton *const buttons[] = {f.SpeedButton3, f.SpeedButton4, f.SpeedButton5,
                                     f.SpeedButton6, f.SpeedButton7, f.SpeedButton8};
     QToolButton *target = buttons[button.back().digitValue() - 3];
 
-    SessionWindow::click(target);
+    WindowDriver::click(target);
 
     QCOMPARE(f.TxtCrono->text(), expected);
     QCOMPARE(w.remaining(), expected);
@@ -103,11 +113,11 @@ void TestCountdown::stepButtons()
 
 void TestCountdown::stepWhileRunningFeedsTheNextTick()
 {
-    SessionWindow w(m_dir->path());
-    TMainForm &f = w.form;
+    WindowDriver w(m_dir->path());
+    TMainForm &f = w.form();
     openWithDuration(w, 0, 0, 10);
     w.startStop();
-    SessionWindow::click(f.SpeedButton3);
+    WindowDriver::click(f.SpeedButton3);
     QVERIFY(f.CronometerTimer->Enabled());
     w.tick();
     QCOMPARE(f.TxtCrono->text(), QStringLiteral("00:01:09"));
@@ -115,8 +125,8 @@ void TestCountdown::stepWhileRunningFeedsTheNextTick()
 
 void TestCountdown::threeSecondsToAlarm()
 {
-    SessionWindow w(m_dir->path());
-    TMainForm &f = w.form;
+    WindowDriver w(m_dir->path());
+    TMainForm &f = w.form();
     openWithDuration(w, 0, 0, 3);
 
     w.startStop();
@@ -161,8 +171,8 @@ void TestCountdown::threeSecondsToAlarm()
 
 void TestCountdown::startAtZeroChangesNothing()
 {
-    SessionWindow w(m_dir->path());
-    TMainForm &f = w.form;
+    WindowDriver w(m_dir->path());
+    TMainForm &f = w.form();
     openWithDuration(w, 0, 0, 0);
     w.startStop();
     verifyLook(f, QStringLiteral("START"), red, white);
@@ -172,8 +182,8 @@ void TestCountdown::startAtZeroChangesNothing()
 
 void TestCountdown::pauseKeepsTheTimeAndResumes()
 {
-    SessionWindow w(m_dir->path());
-    TMainForm &f = w.form;
+    WindowDriver w(m_dir->path());
+    TMainForm &f = w.form();
     openWithDuration(w, 0, 1, 31);
     w.startStop();
     w.tick();
@@ -192,8 +202,8 @@ void TestCountdown::pauseKeepsTheTimeAndResumes()
 
 void TestCountdown::pressAtZeroBeforeTheAlarmDoesNotPause()
 {
-    SessionWindow w(m_dir->path());
-    TMainForm &f = w.form;
+    WindowDriver w(m_dir->path());
+    TMainForm &f = w.form();
     openWithDuration(w, 0, 0, 1);
     w.startStop();
     w.tick();
@@ -208,15 +218,15 @@ void TestCountdown::pressAtZeroBeforeTheAlarmDoesNotPause()
 
 void TestCountdown::timeAddedDuringTheAlarmNeedsTwoPresses()
 {
-    SessionWindow w(m_dir->path());
-    TMainForm &f = w.form;
+    WindowDriver w(m_dir->path());
+    TMainForm &f = w.form();
     openWithDuration(w, 0, 0, 1);
     w.startStop();
     w.tick();
     w.tick();
     QVERIFY(f.InversePicTimer->Enabled());
 
-    SessionWindow::click(f.SpeedButton3);
+    WindowDriver::click(f.SpeedButton3);
     QCOMPARE(f.TxtCrono->text(), QStringLiteral("00:01:00"));
     w.startStop();
     QVERIFY(!f.InversePicTimer->Enabled());
@@ -242,19 +252,19 @@ void TestCountdown::remainingTimeSurvivesRestart()
     QFETCH(QLocale, locale);
     RegionalSettings::setCurrent(RegionalSettings(locale));
     {
-        SessionWindow w(m_dir->path());
+        WindowDriver w(m_dir->path());
         openWithDuration(w, 13, 2, 0);
         w.startStop();
         for (int n = 0; n < 3; ++n)
             w.tick();
     }
-    SessionWindow restarted(m_dir->path());
+    WindowDriver restarted(m_dir->path());
     QCOMPARE(restarted.remaining(), QStringLiteral("13:01:57"));
-    QCOMPARE(restarted.form.TxtCrono->text(), QStringLiteral("13:01:57"));
-    QVERIFY(!restarted.form.CronometerTimer->Enabled());
+    QCOMPARE(restarted->TxtCrono->text(), QStringLiteral("13:01:57"));
+    QVERIFY(!restarted->CronometerTimer->Enabled());
 
     // Every countdown starts from a duration set in the current run.
-    restarted.open(QStringLiteral("BHUJANGASANA"));
+    restarted.openExercise(QStringLiteral("BHUJANGASANA"));
     QCOMPARE(restarted.remaining(), QStringLiteral("00:00:00"));
 }
 
@@ -266,8 +276,8 @@ void TestCountdown::refusedWriteIsShownOnceAndCountingGoesOn()
     QVERIFY(QDir().mkdir(dataFile));
     const QString message = QStringLiteral("Nu se poate scrie în %1.").arg(QDir::toNativeSeparators(dataFile));
 
-    SessionWindow w(m_dir->path());
-    TMainForm &f = w.form;
+    WindowDriver w(m_dir->path());
+    TMainForm &f = w.form();
     openWithDuration(w, 0, 0, 5);
     w.startStop();
 

@@ -1,4 +1,14 @@
-#include "SessionWindow.h"
+#include "WindowDriver.h"
+
+#include "app/Controls.h"
+#include "app/IntervalTimer.h"
+
+#include <QListWidget>
+#include <QMessageBox>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
 
 #include "app/Tag.h"
 #include "session/InvertEffect.h"
@@ -28,14 +38,14 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<SessionWindow> m_window;
+    std::unique_ptr<WindowDriver> m_window;
 };
 
 void TestExerciseSelection::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_window = std::make_unique<SessionWindow>(m_dir->path());
+    m_window = std::make_unique<WindowDriver>(m_dir->path());
 }
 
 void TestExerciseSelection::cleanup()
@@ -46,10 +56,10 @@ void TestExerciseSelection::cleanup()
 
 void TestExerciseSelection::reminderShowsOncePerRun()
 {
-    SessionWindow &w = *m_window;
-    TMainForm &f = w.form;
+    WindowDriver &w = *m_window;
+    TMainForm &f = w.form();
 
-    w.tapItem(QStringLiteral("BHUJANGASANA"));
+    w.tapExercise(QStringLiteral("BHUJANGASANA"));
     QVERIFY(!f.LayNoRadioNotification->isHidden());
     QCOMPARE(Tag(f.LayNoRadioNotification), 1);
     QCOMPARE(w.page(), f.StartScreenTab);
@@ -57,22 +67,22 @@ void TestExerciseSelection::reminderShowsOncePerRun()
     QCOMPARE(f.TxtAsana->text(), QStringLiteral("BHUJANGASANA"));
     QVERIFY(!f.Cronometer->isHidden());
 
-    SessionWindow::click(f.Text32);
+    WindowDriver::click(f.Text32);
     QVERIFY(f.LayNoRadioNotification->isHidden());
     QCOMPARE(w.page(), f.AsanaCounterTab);
     QCOMPARE(f.TxtAsana->text(), QStringLiteral("BHUJANGASANA"));
 
-    SessionWindow::click(f.Text96);
+    WindowDriver::click(f.Text96);
     QCOMPARE(w.page(), f.StartScreenTab);
-    w.tapItem(QStringLiteral("TRIKONASANA"));
+    w.tapExercise(QStringLiteral("TRIKONASANA"));
     QVERIFY(f.LayNoRadioNotification->isHidden());
     QCOMPARE(w.page(), f.AsanaCounterTab);
     QCOMPARE(f.TxtAsana->text(), QStringLiteral("TRIKONASANA"));
 
     // A new run reminds again: the flag is not stored.
-    SessionWindow restarted(m_dir->path());
-    restarted.tapItem(QStringLiteral("TRIKONASANA"));
-    QVERIFY(!restarted.form.LayNoRadioNotification->isHidden());
+    WindowDriver restarted(m_dir->path());
+    restarted.tapExercise(QStringLiteral("TRIKONASANA"));
+    QVERIFY(!restarted->LayNoRadioNotification->isHidden());
 }
 
 void TestExerciseSelection::modeFollowsTheExercise_data()
@@ -92,13 +102,13 @@ void TestExerciseSelection::modeFollowsTheExercise()
     QFETCH(QString, name);
     QFETCH(bool, counter);
     QFETCH(bool, side);
-    SessionWindow &w = *m_window;
-    TMainForm &f = w.form;
+    WindowDriver &w = *m_window;
+    TMainForm &f = w.form();
 
     // From the opposite mode, so that every control has to change.
-    w.open(counter ? QStringLiteral("BHUJANGASANA") : QStringLiteral("NAULI-KRIYA"));
+    w.openExercise(counter ? QStringLiteral("BHUJANGASANA") : QStringLiteral("NAULI-KRIYA"));
     w.back();
-    w.tapItem(name);
+    w.tapExercise(name);
 
     QCOMPARE(w.page(), f.AsanaCounterTab);
     QCOMPARE(f.TxtAsana->text(), name);
@@ -112,30 +122,30 @@ void TestExerciseSelection::modeFollowsTheExercise()
 
 void TestExerciseSelection::titleKeepsNoBreakSpace()
 {
-    SessionWindow &w = *m_window;
+    WindowDriver &w = *m_window;
     const QString name = QStringLiteral("LAYA YOGA - Bhuvaneshvari\u00A0");
-    QVERIFY(w.item(name));
-    w.open(name);
-    QCOMPARE(w.form.TxtAsana->text(), name);
+    QVERIFY(w.exercise(name));
+    w.openExercise(name);
+    QCOMPARE(w->TxtAsana->text(), name);
 }
 
 void TestExerciseSelection::countCarriesOverBetweenExercises()
 {
-    SessionWindow &w = *m_window;
-    TMainForm &f = w.form;
-    w.open(QStringLiteral("UDDHIYANA BANDHA"));
-    SessionWindow::clickTimes(f.SbIncCounter, 5);
+    WindowDriver &w = *m_window;
+    TMainForm &f = w.form();
+    w.openExercise(QStringLiteral("UDDHIYANA BANDHA"));
+    WindowDriver::clickTimes(f.SbIncCounter, 5);
     w.back();
-    w.tapItem(QStringLiteral("NAULI-KRIYA"));
+    w.tapExercise(QStringLiteral("NAULI-KRIYA"));
     QCOMPARE(f.TxtCnt->text(), QStringLiteral("5"));
     QCOMPARE(Tag(f.TxtCnt), 5);
 }
 
 void TestExerciseSelection::choosingACountdownExerciseClearsThePausedTime()
 {
-    SessionWindow &w = *m_window;
-    TMainForm &f = w.form;
-    w.open(QStringLiteral("BHUJANGASANA"));
+    WindowDriver &w = *m_window;
+    TMainForm &f = w.form();
+    w.openExercise(QStringLiteral("BHUJANGASANA"));
     w.setDuration(0, 3, 13);
     w.startStop();
     w.tick();
@@ -143,7 +153,7 @@ void TestExerciseSelection::choosingACountdownExerciseClearsThePausedTime()
     QCOMPARE(f.TxtCrono->text(), QStringLiteral("00:03:12"));
 
     w.back();
-    w.tapItem(QStringLiteral("CHAKRASANA"));
+    w.tapExercise(QStringLiteral("CHAKRASANA"));
     QCOMPARE(w.remaining(), QStringLiteral("00:00:00"));
     QCOMPARE(f.TxtCrono->text(), QStringLiteral("00:00:00"));
     w.startStop();
@@ -153,9 +163,9 @@ void TestExerciseSelection::choosingACountdownExerciseClearsThePausedTime()
 
 void TestExerciseSelection::deselectionStopsTheCountdownOnly()
 {
-    SessionWindow &w = *m_window;
-    TMainForm &f = w.form;
-    w.open(QStringLiteral("BHUJANGASANA"));
+    WindowDriver &w = *m_window;
+    TMainForm &f = w.form();
+    w.openExercise(QStringLiteral("BHUJANGASANA"));
     w.setDuration(0, 1, 0);
     w.startStop();
     QVERIFY(f.CronometerTimer->Enabled());
@@ -165,7 +175,7 @@ void TestExerciseSelection::deselectionStopsTheCountdownOnly()
     w.back();
     QCOMPARE(w.page(), f.StartScreenTab);
     QVERIFY(f.CronometerTimer->Enabled());
-    w.tapItem(QStringLiteral("BHUJANGASANA"), Qt::ControlModifier);
+    w.tapExercise(QStringLiteral("BHUJANGASANA"), Qt::ControlModifier);
     QVERIFY(f.ListBox1->selectedItems().isEmpty());
 
     QVERIFY(!f.CronometerTimer->Enabled());
@@ -181,9 +191,9 @@ void TestExerciseSelection::deselectionStopsTheCountdownOnly()
 
 void TestExerciseSelection::alarmOutlivesTheNextChoiceUntilTheEnd()
 {
-    SessionWindow &w = *m_window;
-    TMainForm &f = w.form;
-    w.open(QStringLiteral("BHUJANGASANA"));
+    WindowDriver &w = *m_window;
+    TMainForm &f = w.form();
+    w.openExercise(QStringLiteral("BHUJANGASANA"));
     w.setDuration(0, 0, 1);
     w.startStop();
     w.tick();
@@ -191,14 +201,14 @@ void TestExerciseSelection::alarmOutlivesTheNextChoiceUntilTheEnd()
     QVERIFY(f.InversePicTimer->Enabled());
 
     w.back();
-    w.tapItem(QStringLiteral("NAULI-KRIYA"));
+    w.tapExercise(QStringLiteral("NAULI-KRIYA"));
     QVERIFY(f.InversePicTimer->Enabled());
     QVERIFY(f.RecBtnStartPause->isHidden());
     w.alarmTick();
     QVERIFY(f.InvertEffect1->isEnabled());
     const int soundsBefore = w.sounds;
 
-    SessionWindow::click(f.Text96);
+    WindowDriver::click(f.Text96);
     QVERIFY(!f.InversePicTimer->Enabled());
     QVERIFY(!f.InvertEffect1->isEnabled());
     QCOMPARE(f.RecCronometer->Fill(), 0xFFFFFFFFu);
@@ -209,16 +219,16 @@ void TestExerciseSelection::alarmOutlivesTheNextChoiceUntilTheEnd()
 
 void TestExerciseSelection::endingAtZeroLeavesNoAlarmBehind()
 {
-    SessionWindow &w = *m_window;
-    TMainForm &f = w.form;
-    w.open(QStringLiteral("BHUJANGASANA"));
+    WindowDriver &w = *m_window;
+    TMainForm &f = w.form();
+    w.openExercise(QStringLiteral("BHUJANGASANA"));
     w.setDuration(0, 0, 1);
     w.startStop();
     w.tick();
     QCOMPARE(f.TxtCrono->text(), QStringLiteral("00:00:00"));
     QVERIFY(f.CronometerTimer->Enabled());
 
-    SessionWindow::click(f.Text96);
+    WindowDriver::click(f.Text96);
     QVERIFY(!f.CronometerTimer->Enabled());
     QVERIFY(!f.InversePicTimer->Enabled());
     QCOMPARE(f.TxtBtnStartStop->text(), QStringLiteral("START"));
@@ -228,13 +238,13 @@ void TestExerciseSelection::endingAtZeroLeavesNoAlarmBehind()
 
 void TestExerciseSelection::endingResetsWithoutStoringTheCount()
 {
-    SessionWindow &w = *m_window;
-    TMainForm &f = w.form;
-    w.open(QStringLiteral("NAULI-KRIYA"));
-    SessionWindow::clickTimes(f.SbIncCounter, 3);
+    WindowDriver &w = *m_window;
+    TMainForm &f = w.form();
+    w.openExercise(QStringLiteral("NAULI-KRIYA"));
+    WindowDriver::clickTimes(f.SbIncCounter, 3);
     QCOMPARE(f.TxtSide->text(), QStringLiteral("DREAPTA"));
 
-    SessionWindow::click(f.Text96);
+    WindowDriver::click(f.Text96);
     QCOMPARE(w.page(), f.StartScreenTab);
     QVERIFY(f.Counter->isHidden());
     QVERIFY(f.Cronometer->isHidden());
@@ -243,42 +253,42 @@ void TestExerciseSelection::endingResetsWithoutStoringTheCount()
     QCOMPARE(f.TxtCrono->text(), QStringLiteral("00:00:00"));
     QCOMPARE(w.remaining(), QStringLiteral("00:00:00"));
     QCOMPARE(f.TxtSide->text(), QStringLiteral("DREAPTA"));
-    QCOMPARE(w.stored(QStringLiteral("Contor")), QStringLiteral("3"));
+    QCOMPARE(w.stored(QStringLiteral("Current"), QStringLiteral("Contor")), QStringLiteral("3"));
 }
 
 void TestExerciseSelection::sameExerciseAfterEndingDoesNotReopen()
 {
-    SessionWindow &w = *m_window;
-    TMainForm &f = w.form;
-    w.open(QStringLiteral("TALASANA"));
-    SessionWindow::click(f.Text96);
+    WindowDriver &w = *m_window;
+    TMainForm &f = w.form();
+    w.openExercise(QStringLiteral("TALASANA"));
+    WindowDriver::click(f.Text96);
 
-    w.tapItem(QStringLiteral("TALASANA"));
+    w.tapExercise(QStringLiteral("TALASANA"));
     QCOMPARE(w.page(), f.StartScreenTab);
-    w.tapItem(QStringLiteral("GARUDASANA"));
-    SessionWindow::click(f.Text96);
-    w.tapItem(QStringLiteral("TALASANA"));
+    w.tapExercise(QStringLiteral("GARUDASANA"));
+    WindowDriver::click(f.Text96);
+    w.tapExercise(QStringLiteral("TALASANA"));
     QCOMPARE(w.page(), f.AsanaCounterTab);
     QCOMPARE(f.TxtAsana->text(), QStringLiteral("TALASANA"));
 }
 
 void TestExerciseSelection::editModeChoiceOpensNoSession()
 {
-    SessionWindow &w = *m_window;
-    TMainForm &f = w.form;
-    SessionWindow::click(f.SbChangeTapas);
+    WindowDriver &w = *m_window;
+    TMainForm &f = w.form();
+    WindowDriver::click(f.SbChangeTapas);
     QVERIFY(f.SbChangeTapas->isChecked());
 
-    w.tapItem(QStringLiteral("TALASANA"));
-    QCOMPARE(f.ActiveLBItem, w.item(QStringLiteral("TALASANA")));
+    w.tapExercise(QStringLiteral("TALASANA"));
+    QCOMPARE(f.ActiveLBItem, w.exercise(QStringLiteral("TALASANA")));
     QCOMPARE(w.page(), f.StartScreenTab);
     QVERIFY(f.LayNoRadioNotification->isHidden());
     QCOMPARE(Tag(f.LayNoRadioNotification), 0);
     QCOMPARE(f.TxtAsana->text(), QStringLiteral("ASANA"));
 
     // Out of edit mode the first choice still brings the reminder.
-    SessionWindow::click(f.SbChangeTapas);
-    w.tapItem(QStringLiteral("GARUDASANA"));
+    WindowDriver::click(f.SbChangeTapas);
+    w.tapExercise(QStringLiteral("GARUDASANA"));
     QVERIFY(!f.LayNoRadioNotification->isHidden());
 }
 

@@ -1,5 +1,15 @@
 #include "tests/TestFiles.h"
-#include "SessionWindow.h"
+#include "WindowDriver.h"
+
+#include "app/Controls.h"
+#include "app/IntervalTimer.h"
+
+#include <QListWidget>
+#include <QMessageBox>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
 
 #include "app/Tag.h"
 
@@ -26,7 +36,7 @@ private slots:
     void storedCountAtStartUp();
 
 private:
-    void openCounter(SessionWindow &window) { window.open(QStringLiteral("NAULI-KRIYA")); }
+    void openCounter(WindowDriver &window) { window.openExercise(QStringLiteral("NAULI-KRIYA")); }
     void writeDataFile(const QByteArray &contents);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -66,17 +76,17 @@ void TestRepetitionCounter::steps()
     QFETCH(QString, presses);
     QFETCH(int, count);
     QFETCH(QString, side);
-    SessionWindow w(m_dir->path());
+    WindowDriver w(m_dir->path());
     openCounter(w);
 
     for (QChar press : presses)
-        SessionWindow::click(press == QLatin1Char('+') ? w.form.SbIncCounter : w.form.SbDecCounter);
+        WindowDriver::click(press == QLatin1Char('+') ? w->SbIncCounter : w->SbDecCounter);
 
-    QCOMPARE(Tag(w.form.TxtCnt), count);
-    QCOMPARE(w.form.TxtCnt->text(), QString::number(count));
-    QCOMPARE(w.form.TxtSide->text(), side);
+    QCOMPARE(Tag(w->TxtCnt), count);
+    QCOMPARE(w->TxtCnt->text(), QString::number(count));
+    QCOMPARE(w->TxtSide->text(), side);
     // Every step is stored, a step that stays at zero too.
-    QCOMPARE(w.stored(QStringLiteral("Contor")), QString::number(count));
+    QCOMPARE(w.stored(QStringLiteral("Current"), QStringLiteral("Contor")), QString::number(count));
 }
 
 void TestRepetitionCounter::resets_data()
@@ -95,13 +105,13 @@ void TestRepetitionCounter::resets()
 {
     QFETCH(QString, action);
     QFETCH(bool, resets);
-    SessionWindow w(m_dir->path());
-    TMainForm &f = w.form;
+    WindowDriver w(m_dir->path());
+    TMainForm &f = w.form();
     openCounter(w);
-    SessionWindow::clickTimes(f.SbIncCounter, 3);
+    WindowDriver::clickTimes(f.SbIncCounter, 3);
 
     if (action == QLatin1String("click")) {
-        SessionWindow::click(f.Text4);
+        WindowDriver::click(f.Text4);
     } else if (action == QLatin1String("doubleClick")) {
         QTest::mouseDClick(f.Text4, Qt::LeftButton, {}, f.Text4->rect().center());
     } else {
@@ -118,18 +128,18 @@ void TestRepetitionCounter::resets()
     QCOMPARE(f.TxtCnt->text(), resets ? QStringLiteral("0") : QStringLiteral("3"));
     // A reset leaves the side label and the stored count alone.
     QCOMPARE(f.TxtSide->text(), QStringLiteral("DREAPTA"));
-    QCOMPARE(w.stored(QStringLiteral("Contor")), QStringLiteral("3"));
+    QCOMPARE(w.stored(QStringLiteral("Current"), QStringLiteral("Contor")), QStringLiteral("3"));
 
-    SessionWindow::click(f.SbIncCounter);
+    WindowDriver::click(f.SbIncCounter);
     QCOMPARE(f.TxtSide->text(), resets ? QStringLiteral("DREAPTA") : QStringLiteral("STÂNGA"));
 }
 
 void TestRepetitionCounter::heldPressResetsThroughTheLongTap()
 {
-    SessionWindow w(m_dir->path());
-    TMainForm &f = w.form;
+    WindowDriver w(m_dir->path());
+    TMainForm &f = w.form();
     openCounter(w);
-    SessionWindow::clickTimes(f.SbIncCounter, 2);
+    WindowDriver::clickTimes(f.SbIncCounter, 2);
 
     // Qt's tap-and-hold recogniser finishes when its hold timer fires; with a
     // zero hold it fires at the next pass of the event loop, without waiting.
@@ -147,15 +157,15 @@ void TestRepetitionCounter::heldPressResetsThroughTheLongTap()
 void TestRepetitionCounter::resetIsNotStoredAcrossRestart()
 {
     {
-        SessionWindow w(m_dir->path());
+        WindowDriver w(m_dir->path());
         openCounter(w);
-        SessionWindow::clickTimes(w.form.SbIncCounter, 7);
-        QTest::mouseDClick(w.form.Text4, Qt::LeftButton, {}, w.form.Text4->rect().center());
-        QCOMPARE(w.form.TxtCnt->text(), QStringLiteral("0"));
+        WindowDriver::clickTimes(w->SbIncCounter, 7);
+        QTest::mouseDClick(w->Text4, Qt::LeftButton, {}, w->Text4->rect().center());
+        QCOMPARE(w->TxtCnt->text(), QStringLiteral("0"));
     }
-    SessionWindow restarted(m_dir->path());
-    QCOMPARE(restarted.form.TxtCnt->text(), QStringLiteral("7"));
-    QCOMPARE(Tag(restarted.form.TxtCnt), 7);
+    WindowDriver restarted(m_dir->path());
+    QCOMPARE(restarted->TxtCnt->text(), QStringLiteral("7"));
+    QCOMPARE(Tag(restarted->TxtCnt), 7);
 }
 
 void TestRepetitionCounter::storedCountAtStartUp_data()
@@ -183,16 +193,16 @@ void TestRepetitionCounter::storedCountAtStartUp()
     if (!stored.isEmpty())
         writeDataFile("[Current]\r\nContor=" + stored + "\r\n");
 
-    SessionWindow w(m_dir->path());
-    TMainForm &f = w.form;
+    WindowDriver w(m_dir->path());
+    TMainForm &f = w.form();
     QCOMPARE(f.TxtCnt->text(), shown);
     // Before the first step the side label is the layout's, whatever the count.
     QCOMPARE(f.TxtSide->text(), QStringLiteral("STÂNGA"));
 
     openCounter(w);
-    SessionWindow::click(press == '+' ? f.SbIncCounter : f.SbDecCounter);
+    WindowDriver::click(press == '+' ? f.SbIncCounter : f.SbDecCounter);
     QCOMPARE(Tag(f.TxtCnt), afterPress);
-    QCOMPARE(w.stored(QStringLiteral("Contor")), QString::number(afterPress));
+    QCOMPARE(w.stored(QStringLiteral("Current"), QStringLiteral("Contor")), QString::number(afterPress));
 }
 
 QTEST_MAIN(TestRepetitionCounter)

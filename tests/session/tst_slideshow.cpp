@@ -2,6 +2,8 @@
 // draws, how it sizes and animates them, how it gets past broken ones, and the
 // colour inversion of the backdrop.
 
+#include "WindowDriver.h"
+
 #include "app/AppError.h"
 #include "app/Controls.h"
 #include "app/IntervalTimer.h"
@@ -19,7 +21,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -65,10 +66,9 @@ class TestSlideshow : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dataFolder;
-    std::unique_ptr<TMainForm> m_window;
+    std::unique_ptr<WindowDriver> m_window;
 
-    TMainForm &form() { return *m_window; }
+    TMainForm &form() { return m_window->form(); }
     AnimationClock &clock() { return AnimationClock::instance(); }
 
     // Photographs from folder, drawn in the given order; returns the draw counter.
@@ -112,7 +112,7 @@ private:
     // The window as last painted, frames skipped included.
     QImage painted()
     {
-        return m_window->screen()->grabWindow(m_window->winId()).toImage();
+        return form().screen()->grabWindow(form().winId()).toImage();
     }
 
     // Runs the updates asked for; the animation clock stands still meanwhile.
@@ -125,7 +125,7 @@ private:
     // The colour of a backdrop point as the window shows it.
     QColor shown(QPoint inBackground)
     {
-        const QPoint at = form().Background->mapTo(m_window.get(), inBackground);
+        const QPoint at = form().Background->mapTo(&form(), inBackground);
         return form().grab().toImage().pixelColor(at);
     }
 
@@ -135,11 +135,7 @@ private slots:
         // The broken fixture makes the JPEG reader complain at every attempt.
         QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio.jpeg=false"));
         clock().UseManualTime();
-        QVERIFY(m_dataFolder.isValid());
-        m_window = std::make_unique<TMainForm>(m_dataFolder.path());
-        m_window->resize(386, 748);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window = std::make_unique<WindowDriver>();
     }
 
     void init()
@@ -448,7 +444,7 @@ private slots:
         // Points of the backdrop that no text or button covers.
         for (const QPoint point : {QPoint(8, 150), QPoint(200, 250), QPoint(375, 620)}) {
             const QColor want = expected.pixelColor(point);
-            const QColor got = shown.pixelColor(form().Background->mapTo(m_window.get(), point));
+            const QColor got = shown.pixelColor(form().Background->mapTo(&form(), point));
             QVERIFY2(std::abs(want.red() - got.red()) <= 2 && std::abs(want.green() - got.green()) <= 2
                          && std::abs(want.blue() - got.blue()) <= 2,
                      qPrintable(QStringLiteral("at %1,%2: %3 instead of %4")
@@ -474,8 +470,8 @@ private slots:
         form().InvertEffect1->setEnabled(inverted);
         settle();
         // Left of the centred caption, inside its rectangle; and below it.
-        const QPoint inCaption = form().TxtAsana->mapTo(m_window.get(), QPoint(3, 3));
-        const QPoint belowCaption = form().TxtAsana->mapTo(m_window.get(), QPoint(3, form().TxtAsana->height() + 3));
+        const QPoint inCaption = form().TxtAsana->mapTo(&form(), QPoint(3, 3));
+        const QPoint belowCaption = form().TxtAsana->mapTo(&form(), QPoint(3, form().TxtAsana->height() + 3));
         const QImage before = painted();
         form().TxtAsana->setText(form().TxtAsana->text() + QStringLiteral("!"));
         settle();

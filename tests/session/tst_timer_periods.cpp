@@ -1,4 +1,14 @@
-#include "SessionWindow.h"
+#include "WindowDriver.h"
+
+#include "app/Controls.h"
+#include "app/IntervalTimer.h"
+
+#include <QListWidget>
+#include <QMessageBox>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
 
 #include "app/RegionalSettings.h"
 
@@ -74,39 +84,39 @@ void TestTimerPeriods::watchFirstTick(QTimer *timer, const QElapsedTimer &clock,
 
 void TestTimerPeriods::firstCountdownTickComesOneSecondAfterStartOrResume()
 {
-    SessionWindow window(m_dir->path());
-    window.open(QStringLiteral("BHUJANGASANA"));
+    WindowDriver window(m_dir->path());
+    window.openExercise(QStringLiteral("BHUJANGASANA"));
     window.setDuration(0, 5, 0);
     QElapsedTimer clock;
     qint64 tickAt = -1;
-    watchFirstTick(window.form.CronometerTimer, clock, tickAt);
+    watchFirstTick(window->CronometerTimer, clock, tickAt);
 
     // START, then two resumes after a pause.
     for (int run = 0; run < 3; ++run) {
         tickAt = -1;
         clock.start();
         window.startStop();
-        QVERIFY(window.form.CronometerTimer->isActive());
+        QVERIFY(window->CronometerTimer->isActive());
         QTRY_VERIFY_WITH_TIMEOUT(tickAt >= 0, 3000);
         QVERIFY2(qAbs(tickAt - 1000) <= 20, qPrintable(QStringLiteral("first tick after %1 ms").arg(tickAt)));
         window.startStop();
-        QVERIFY(!window.form.CronometerTimer->isActive());
+        QVERIFY(!window->CronometerTimer->isActive());
     }
     QCOMPARE(window.remaining(), QStringLiteral("00:04:57"));
 }
 
 void TestTimerPeriods::nextPhotoComesTwentySecondsAfterEnteringTheSession()
 {
-    SessionWindow window(m_dir->path());
-    window.tapItem(QStringLiteral("BHUJANGASANA"));
-    QVERIFY(!window.form.LayNoRadioNotification->isHidden());
+    WindowDriver window(m_dir->path());
+    window.tapExercise(QStringLiteral("BHUJANGASANA"));
+    QVERIFY(!window->LayNoRadioNotification->isHidden());
     QElapsedTimer clock;
     qint64 nextPhotoAt = -1;
-    watchFirstTick(window.form.ChangeBkPicTimer, clock, nextPhotoAt);
+    watchFirstTick(window->ChangeBkPicTimer, clock, nextPhotoAt);
 
     clock.start();
-    SessionWindow::click(window.form.Text32);
-    QCOMPARE(window.page(), window.form.AsanaCounterTab);
+    WindowDriver::click(window->Text32);
+    QCOMPARE(window.page(), window->AsanaCounterTab);
     QTRY_VERIFY_WITH_TIMEOUT(nextPhotoAt >= 0, 25000);
     QVERIFY2(qAbs(nextPhotoAt - 20000) <= 50, qPrintable(QStringLiteral("next photo after %1 ms").arg(nextPhotoAt)));
 }

@@ -1,6 +1,8 @@
 #include "WindowDriver.h"
 
 #include "app/Controls.h"
+#include "app/DateTimeValue.h"
+#include "app/IntervalTimer.h"
 #include "app/RegionalSettings.h"
 #include "astro/GeocodingClient.h"
 #include "session/AlarmSound.h"
@@ -15,7 +17,9 @@
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
+#include <QToolButton>
 
 void UseOfflineWindowSettings()
 {
@@ -56,7 +60,7 @@ void WindowDriver::start()
     m_form->resize(386, 748);
     m_form->show();
     m_form->activateWindow();
-    QTest::qWaitForWindowExposed(m_form.get());
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
 
 void WindowDriver::restart()
@@ -213,6 +217,40 @@ bool WindowDriver::accessibleAction(QWidget *widget, const QString &action)
 void WindowDriver::elapse(QTimer *timer)
 {
     QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+}
+
+void WindowDriver::setDuration(int hours, int minutes, int seconds)
+{
+    clickTimes(m_form->SpeedButton8, hours);
+    clickTimes(m_form->SpeedButton3, minutes);
+    clickTimes(m_form->SpeedButton6, seconds);
+}
+
+void WindowDriver::startStop()
+{
+    click(m_form->TxtBtnStartStop);
+}
+
+void WindowDriver::tick()
+{
+    elapse(m_form->CronometerTimer);
+}
+
+void WindowDriver::alarmTick()
+{
+    elapse(m_form->InversePicTimer);
+}
+
+QString WindowDriver::remaining() const
+{
+    return m_form->TimeEdit->time().toString(QStringLiteral("hh:mm:ss"));
+}
+
+QString WindowDriver::storedTime() const
+{
+    const double value = IniFile(path(QStringLiteral("user.data")))
+                             .ReadTime(QStringLiteral("Current"), QStringLiteral("Cronometer"), -1);
+    return value < 0 ? QStringLiteral("-") : DateTimeValue::toTime(value).toString(QStringLiteral("hh:mm:ss"));
 }
 
 QList<QMessageBox *> WindowDriver::messageBoxes(const QString &objectName) const

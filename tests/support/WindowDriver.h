@@ -86,6 +86,19 @@ public:
     // ---- Timers: a period ending now, through the timer's own binding.
     static void elapse(QTimer *timer);
 
+    // ---- The session screen
+    // Sets the countdown from 00:00:00 with the up arrows.
+    void setDuration(int hours, int minutes, int seconds);
+    void startStop();
+    // One period of the chronometer, and of the alarm's blinking.
+    void tick();
+    void alarmTick();
+    // The countdown's remaining time as shown, hh:mm:ss.
+    QString remaining() const;
+    // The remaining time stored in user.data, read back as the program reads
+    // it (hh:mm:ss), or "-" when the file holds none.
+    QString storedTime() const;
+
     // ---- Message boxes open over the window
     QList<QMessageBox *> messageBoxes(const QString &objectName = QString()) const;
     QStringList messageBoxTexts(const QString &objectName = QString()) const;

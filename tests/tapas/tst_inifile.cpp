@@ -845,7 +845,7 @@ void TestIniFile::writersInTwoProcessesKeepEveryKey()
         QCOMPARE(writer->exitCode(), 0);
     }
     const IniFile ini(path, RegionalSettings(QLocale::c()));
-    for (const QString prefix : {QStringLiteral("a"), QStringLiteral("b")}) {
+    for (const QString &prefix : {QStringLiteral("a"), QStringLiteral("b")}) {
         for (int n = 1; n <= count; ++n)
             QCOMPARE(ini.ReadInteger(QStringLiteral("Keys"), prefix + QString::number(n), -1), n);
     }

@@ -1,4 +1,6 @@
+#include "WindowDriver.h"
 #include "tests/TestFiles.h"
+
 #include "app/Controls.h"
 #include "app/DateTimeValue.h"
 #include "app/ExerciseItem.h"
@@ -50,7 +52,7 @@ const QString yogaValues = valuesSection + QStringLiteral("Yoga");
 struct Fixture
 {
     QTemporaryDir dir;
-    std::unique_ptr<TMainForm> window;
+    std::unique_ptr<WindowDriver> window;
 
     void writeFile(const QByteArray &content)
     {
@@ -59,9 +61,7 @@ struct Fixture
 
     void open(const QString &dataFolder = QString())
     {
-        window = std::make_unique<TMainForm>(dataFolder.isEmpty() ? dir.path() : dataFolder);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window = std::make_unique<WindowDriver>(dataFolder.isEmpty() ? dir.path() : dataFolder);
     }
 
     // A data folder that cannot be made: its parent's name is taken by a file.
@@ -73,13 +73,8 @@ struct Fixture
     }
 
     IniFile file() const { return IniFile(dir.filePath(QStringLiteral("user.data"))); }
-    TMainForm &w() { return *window; }
+    TMainForm &w() { return window->form(); }
 };
-
-void clickButton(QWidget *button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-}
 
 void clickRow(QListWidget *list, int row)
 {
@@ -222,7 +217,7 @@ void TestTapasEditor::editModeSwitchesPanels()
     QVERIFY(w.LayFilter->isEnabled());
     QVERIFY(w.LayTapasInfo->isHidden());
 
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     QVERIFY(w.SbChangeTapas->isChecked());
     QVERIFY(!w.LayFilter->isEnabled());
     QVERIFY(w.LayTapasInfo->isVisible());
@@ -231,7 +226,7 @@ void TestTapasEditor::editModeSwitchesPanels()
     clickRow(w.ListBox1, 2);
     QCOMPARE(w.LayEditor->parentWidget(), w.ListBox1->viewport());
 
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     QVERIFY(!w.SbChangeTapas->isChecked());
     QVERIFY(w.LayFilter->isEnabled());
     QVERIFY(w.LayTapasInfo->isHidden());
@@ -245,7 +240,7 @@ void TestTapasEditor::choosingAnExerciseOpensTheEditorInItsItem()
     f.writeFile(storedYoga);
     f.open();
     TMainForm &w = f.w();
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     clickRow(w.ListBox1, 3);
     QListWidgetItem *item = w.ListBox1->item(3);
 
@@ -282,20 +277,20 @@ void TestTapasEditor::dateRowButtonsReopenTheEditor()
     f.open();
     TMainForm &w = f.w();
     clickRow(w.ListBox1, 1); // outside edit mode: the session's choice
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     // Pressing "Editare" with an exercise selected opens the editor on it at once.
     QCOMPARE(w.LayEditor->parentWidget(), w.ListBox1->viewport());
     QVERIFY(w.LayEditor->isVisible());
     QVERIFY(f.file().ValueExists(yogaValues, w.ListBox1->item(1)->text()));
 
-    clickButton(w.SbSetEditorValue);
+    WindowDriver::click(w.SbSetEditorValue);
     QVERIFY(w.LayEditor->isHidden());
     for (QToolButton *caption : {w.SpeedButton10, w.SpeedButton12, w.SpeedButton13}) {
-        clickButton(caption);
+        WindowDriver::click(caption);
         QVERIFY2(w.LayEditor->isVisible(), qPrintable(caption->objectName()));
         QCOMPARE(w.LayEditor->parentWidget(), w.ListBox1->viewport());
         QVERIFY(w.SbChangeTapas->isChecked());
-        clickButton(w.SbSetEditorValue);
+        WindowDriver::click(w.SbSetEditorValue);
     }
 }
 
@@ -317,11 +312,11 @@ void TestTapasEditor::applyingAValue()
     f.writeFile(storedYoga);
     f.open();
     TMainForm &w = f.w();
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     clickRow(w.ListBox1, 0);
     QListWidgetItem *item = w.ListBox1->item(0);
     typeValue(w.SpinBox1, value);
-    clickButton(w.SbSetEditorValue);
+    WindowDriver::click(w.SbSetEditorValue);
 
     QCOMPARE(Tag(item), tag);
     QCOMPARE(item->data(DetailTextRole).toString(), detail);
@@ -337,10 +332,10 @@ void TestTapasEditor::reopeningShowsTheAppliedValue()
     f.writeFile(storedYoga);
     f.open();
     TMainForm &w = f.w();
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     clickRow(w.ListBox1, 4);
     typeValue(w.SpinBox1, 15);
-    clickButton(w.SbSetEditorValue);
+    WindowDriver::click(w.SbSetEditorValue);
     clickRow(w.ListBox1, 5);
     typeValue(w.SpinBox1, 30);
     clickRow(w.ListBox1, 4);
@@ -378,12 +373,12 @@ void TestTapasEditor::savingTheHeaderTwice()
     Fixture f;
     f.open();
     TMainForm &w = f.w();
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     QTest::mouseClick(w.EdTapasName, Qt::LeftButton);
     QTest::keyClicks(w.EdTapasName, QStringLiteral("Yoga"));
     w.DEStartTapas->setDate(QDate(2024, 7, 1));
     w.DEEndTapas->setDate(QDate(2024, 7, 21));
-    clickButton(w.Text3);
+    WindowDriver::click(w.Text3);
 
     QVERIFY(w.LayTapasInfo->isHidden());
     QVERIFY(w.SbChangeTapas->isChecked());
@@ -395,10 +390,10 @@ void TestTapasEditor::savingTheHeaderTwice()
     QCOMPARE(file.ReadString(yogaHeader, QStringLiteral("Details"), QStringLiteral("-")), QString());
 
     // The panel comes back with edit mode switched off and on.
-    clickButton(w.SbChangeTapas);
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     QVERIFY(w.LayTapasInfo->isVisible());
-    clickButton(w.Text3);
+    WindowDriver::click(w.Text3);
     // Listed at once in both lists, and once.
     QCOMPARE(w.LbCurrentTapasList->count(), 1);
     QCOMPARE(w.LbCurrentTapasList->item(0)->text(), QStringLiteral("Yoga"));
@@ -420,7 +415,7 @@ void TestTapasEditor::memoPlaceholderClearsOnFirstEntryOnly()
     f.writeFile(storedYoga);
     f.open();
     TMainForm &w = f.w();
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QCOMPARE(w.Memo2->toPlainText(), placeholder);
@@ -436,7 +431,7 @@ void TestTapasEditor::memoPlaceholderClearsOnFirstEntryOnly()
     QVERIFY(w.Memo2->hasFocus());
     QCOMPARE(w.Memo2->toPlainText(), QStringLiteral("Scop: calm"));
 
-    clickButton(w.Text3);
+    WindowDriver::click(w.Text3);
     QCOMPARE(f.file().ReadString(yogaHeader, QStringLiteral("Details"), QString()), QStringLiteral("Scop: calm"));
 }
 
@@ -463,12 +458,12 @@ void TestTapasEditor::chosenProgrammeReceivesTheNextSaves()
     QCOMPARE(w.DEStartTapas->date(), QDate(2024, 7, 1));
     QCOMPARE(w.Memo2->toPlainText(), QStringLiteral("Dimineața"));
 
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     clickRow(w.ListBox1, 2);
     typeValue(w.SpinBox1, 20);
-    clickButton(w.SbSetEditorValue);
+    WindowDriver::click(w.SbSetEditorValue);
     w.DEStartTapas->setDate(QDate(2024, 8, 1));
-    clickButton(w.Text3);
+    WindowDriver::click(w.Text3);
 
     const IniFile file = f.file();
     QCOMPARE(file.ReadInteger(valuesSection + "Yoga", w.ListBox1->item(2)->text(), -1), 20);
@@ -518,7 +513,7 @@ void TestTapasEditor::datesAndDays()
     Fixture f;
     f.open();
     TMainForm &w = f.w();
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     w.DEStartTapas->setDate(start);
     // A change away and back, so that the end date follows the box even when
     // the box already holds the count.
@@ -609,10 +604,10 @@ void TestTapasEditor::refusedHeaderWriteStopsTheSave()
     Fixture f;
     f.open(f.unwritableFolder());
     TMainForm &w = f.w();
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     QTest::mouseClick(w.EdTapasName, Qt::LeftButton);
     QTest::keyClicks(w.EdTapasName, QStringLiteral("Yoga"));
-    clickButton(w.Text3);
+    WindowDriver::click(w.Text3);
     QMessageBox *box = errorDisplay(&w);
     QVERIFY(box);
     QVERIFY(box->text().startsWith(QStringLiteral("Nu se poate scrie în ")));
@@ -627,7 +622,7 @@ void TestTapasEditor::refusedValueWriteKeepsTheItemChanged()
     f.writeFile(storedYoga);
     f.open();
     TMainForm &w = f.w();
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     // From here every write past a few bytes is refused, for root as well.
     rlimit saved {};
     getrlimit(RLIMIT_FSIZE, &saved);
@@ -640,7 +635,7 @@ void TestTapasEditor::refusedValueWriteKeepsTheItemChanged()
     const bool refusedOnOpening = errorDisplay(&w) != nullptr;
     const bool editorShown = w.LayEditor->isVisible();
     typeValue(w.SpinBox1, 15);
-    clickButton(w.SbSetEditorValue);
+    WindowDriver::click(w.SbSetEditorValue);
     const bool editorStillShown = w.LayEditor->isVisible();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, savedHandler);
@@ -675,14 +670,14 @@ void TestTapasEditor::programmeNameLength()
     Fixture f;
     f.open();
     TMainForm &w = f.w();
-    clickButton(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     w.EdTapasName->setFocus();
     // As an input method gives a typed text (key clicks carry only ASCII).
     QInputMethodEvent typed;
     typed.setCommitString(name);
     QApplication::sendEvent(w.EdTapasName, &typed);
     QCOMPARE(w.EdTapasName->text(), name);
-    clickButton(w.Text3);
+    WindowDriver::click(w.Text3);
     QMessageBox *box = errorDisplay(&w);
     QCOMPARE(box != nullptr, !saved);
     if (!saved) {

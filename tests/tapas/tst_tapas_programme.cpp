@@ -1,4 +1,6 @@
+#include "WindowDriver.h"
 #include "tests/TestFiles.h"
+
 #include "app/Controls.h"
 #include "app/DateTimeValue.h"
 #include "app/ExerciseItem.h"
@@ -6,7 +8,6 @@
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
 #include "app/Tag.h"
-#include "session/AlarmSound.h"
 #include "tapas/IniEncoding.h"
 #include "tapas/IniFile.h"
 #include "tapas/JournalScan.h"
@@ -50,19 +51,11 @@ QByteArray dayText(int daysFromToday)
     return QDate::currentDate().addDays(daysFromToday).toString(Qt::ISODate).toUtf8();
 }
 
-// A shown window over a data folder of its own, with the alarm sound counted
-// instead of played.
+// A data folder the test fills first, then the window over it.
 struct Fixture
 {
     QTemporaryDir dir;
-    std::unique_ptr<TMainForm> window;
-
-    Fixture() { AlarmSound::setPlayer([] {}); }
-    ~Fixture()
-    {
-        window.reset();
-        AlarmSound::setPlayer({});
-    }
+    std::unique_ptr<WindowDriver> window;
 
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
 
@@ -76,20 +69,10 @@ struct Fixture
         return readBytes(path(name));
     }
 
-    void open()
-    {
-        window = std::make_unique<TMainForm>(dir.path());
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void open() { window = std::make_unique<WindowDriver>(dir.path()); }
+    void restart() { window->restart(); }
 
-    void restart()
-    {
-        window.reset();
-        open();
-    }
-
-    TMainForm &w() { return *window; }
+    TMainForm &w() { return window->form(); }
     IniFile file() const { return IniFile(path("user.data")); }
     // The journal's practices of a programme, of one day when one is given, as a reader finds them.
     QList<Practice> practices(const QString &programme, QDate day = QDate()) const
@@ -102,45 +85,15 @@ struct Fixture
         return found;
     }
 
-    QListWidgetItem *exercise(const QString &name) const
-    {
-        for (int row = 0; row < window->ListBox1->count(); ++row) {
-            QListWidgetItem *item = window->ListBox1->item(row);
-            if (item->text().trimmed() == name)
-                return item;
-        }
-        return nullptr;
-    }
-
-    QString detail(const QString &name) const { return exercise(name)->data(DetailTextRole).toString(); }
-    bool marked(const QString &name) const { return exercise(name)->data(AccessoryRole).toInt() == aMore; }
-
-    void tapExercise(const QString &name)
-    {
-        QListWidgetItem *item = exercise(name);
-        QVERIFY2(item, qPrintable(name));
-        window->ListBox1->scrollToItem(item);
-        QTest::mouseClick(window->ListBox1->viewport(), Qt::LeftButton, {},
-                          window->ListBox1->visualItemRect(item).center());
-    }
+    QString detail(const QString &name) const { return window->exercise(name)->data(DetailTextRole).toString(); }
+    bool marked(const QString &name) const { return window->exercise(name)->data(AccessoryRole).toInt() == aMore; }
 
     // Chooses the exercise outside edit mode and confirms the reminder the first time.
     void openSession(const QString &name)
     {
-        tapExercise(name);
-        if (!window->LayNoRadioNotification->isHidden())
-            click(window->Text32);
-        QCOMPARE(window->TabControl1->currentWidget(), window->AsanaCounterTab);
+        window->openExercise(name);
+        QCOMPARE(w().TabControl1->currentWidget(), w().AsanaCounterTab);
     }
-
-    static void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
-    static void clickTimes(QWidget *widget, int times)
-    {
-        for (int n = 0; n < times; ++n)
-            click(widget);
-    }
-    // A timer period ending now, through the timer's own binding.
-    static void elapse(QTimer *timer) { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); }
 };
 
 // Every section and key of the file, as "section/key".
@@ -241,10 +194,10 @@ void TestTapasProgramme::choosingMakesTheProgrammeCurrent()
     TMainForm &w = f.w();
     QCOMPARE(w.CbTapasList->currentIndex(), -1);
     QVERIFY(w.EdTapasName->text().isEmpty());
-    Fixture::click(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
 
     if (how == QLatin1String("popup")) {
-        Fixture::click(w.SpeedButton15);
+        WindowDriver::click(w.SpeedButton15);
         QVERIFY(w.PopupTapasList->isVisible());
         QListWidgetItem *entry = w.LbCurrentTapasList->item(1);
         QTest::mouseClick(w.LbCurrentTapasList->viewport(), Qt::LeftButton, {},
@@ -255,7 +208,7 @@ void TestTapasProgramme::choosingMakesTheProgrammeCurrent()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     } else {
         for (const QString &step : how.split(QLatin1Char(' ')))
-            Fixture::click(step == QLatin1String("next") ? w.SpeedButton19 : w.SpeedButton20);
+            WindowDriver::click(step == QLatin1String("next") ? w.SpeedButton19 : w.SpeedButton20);
     }
 
     QCOMPARE(w.EdTapasName->text(), programme);
@@ -266,9 +219,9 @@ void TestTapasProgramme::choosingMakesTheProgrammeCurrent()
         QCOMPARE(w.DEEndTapas->date(), QDate(2024, 8, 10));
         QCOMPARE(w.SpbTapasDays->value(), 40);
         QCOMPARE(w.Memo2->toPlainText(), QStringLiteral("Dimineața"));
-        QCOMPARE(Tag(f.exercise(QStringLiteral("PADAHASTASANA"))), qint64(150));
+        QCOMPARE(Tag(f.window->exercise(QStringLiteral("PADAHASTASANA"))), qint64(150));
         QCOMPARE(f.detail(QStringLiteral("PADAHASTASANA")), QStringLiteral("0 / 15 min"));
-        QCOMPARE(Tag(f.exercise(QStringLiteral("NAULI-KRIYA"))), qint64(301));
+        QCOMPARE(Tag(f.window->exercise(QStringLiteral("NAULI-KRIYA"))), qint64(301));
         QCOMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), QStringLiteral("0 / 30"));
         QVERIFY(f.marked(QStringLiteral("NAULI-KRIYA")));
         QVERIFY(!w.SpeedButton20->isEnabled());
@@ -297,15 +250,15 @@ void TestTapasProgramme::choosingAnotherClearsTheFirst()
     f.write("user.data", twoProgrammes);
     f.open();
     TMainForm &w = f.w();
-    Fixture::click(w.SbChangeTapas);
-    Fixture::click(w.SpeedButton19); // Yoga
-    Fixture::click(w.SpeedButton19); // Pranayama
+    WindowDriver::click(w.SbChangeTapas);
+    WindowDriver::click(w.SpeedButton19); // Yoga
+    WindowDriver::click(w.SpeedButton19); // Pranayama
 
     QVERIFY(!f.marked(QStringLiteral("PADAHASTASANA")));
     QVERIFY(f.detail(QStringLiteral("PADAHASTASANA")).isEmpty());
-    QCOMPARE(Tag(f.exercise(QStringLiteral("PADAHASTASANA"))), qint64(0));
+    QCOMPARE(Tag(f.window->exercise(QStringLiteral("PADAHASTASANA"))), qint64(0));
     // The counted exercise keeps its kind.
-    QCOMPARE(Tag(f.exercise(QStringLiteral("NAULI-KRIYA"))), qint64(1));
+    QCOMPARE(Tag(f.window->exercise(QStringLiteral("NAULI-KRIYA"))), qint64(1));
     QVERIFY(f.marked(QStringLiteral("TALASANA")));
     int marked = 0;
     for (int row = 0; row < w.ListBox1->count(); ++row)
@@ -313,11 +266,11 @@ void TestTapasProgramme::choosingAnotherClearsTheFirst()
     QCOMPARE(marked, 2);
 
     // Applying now goes to the chosen programme.
-    f.tapExercise(QStringLiteral("VIRASANA"));
+    f.window->tapExercise(QStringLiteral("VIRASANA"));
     w.SpinBox1->setFocus();
     QTest::keyClick(w.SpinBox1, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(w.SpinBox1, QStringLiteral("25"));
-    Fixture::click(w.SbSetEditorValue);
+    WindowDriver::click(w.SbSetEditorValue);
     QCOMPARE(f.file().ReadInteger(QStringLiteral("TapasAsanas_Pranayama"), QStringLiteral("VIRASANA   "), -1), 25);
     QCOMPARE(f.detail(QStringLiteral("VIRASANA")), QStringLiteral("0 / 25 min"));
 }
@@ -328,11 +281,11 @@ void TestTapasProgramme::currentProgrammeIsRestoredAfterARestart()
     f.write("user.data", twoProgrammes);
     f.open();
     TMainForm &w = f.w();
-    Fixture::click(w.SbChangeTapas);
-    Fixture::click(w.SpeedButton20); // Pranayama
-    f.tapExercise(QStringLiteral("VIRASANA"));
+    WindowDriver::click(w.SbChangeTapas);
+    WindowDriver::click(w.SpeedButton20); // Pranayama
+    f.window->tapExercise(QStringLiteral("VIRASANA"));
     QTest::keyClick(w.SpinBox1, Qt::Key_Up);
-    Fixture::click(w.SbSetEditorValue);
+    WindowDriver::click(w.SbSetEditorValue);
 
     QStringList details;
     QList<qint64> tags;
@@ -363,17 +316,17 @@ void TestTapasProgramme::nameRowShowsInEditMode()
     Fixture f;
     f.open();
     TMainForm &w = f.w();
-    Fixture::click(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     QVERIFY(w.Layout12->isVisible());
     QVERIFY(w.EdTapasName->isVisible());
 
     // A new programme: its name typed, a value applied, the header saved.
     QTest::mouseClick(w.EdTapasName, Qt::LeftButton);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Tapas, de \"vara\""));
-    f.tapExercise(QStringLiteral("TALASANA"));
+    f.window->tapExercise(QStringLiteral("TALASANA"));
     QTest::keyClick(w.SpinBox1, Qt::Key_Up);
-    Fixture::click(w.SbSetEditorValue);
-    Fixture::click(w.Text3);
+    WindowDriver::click(w.SbSetEditorValue);
+    WindowDriver::click(w.Text3);
     const QString name = QStringLiteral("Tapas, de \"vara\"");
     QCOMPARE(w.LbCurrentTapasList->count(), 1);
     QCOMPARE(w.LbCurrentTapasList->item(0)->text(), name);
@@ -382,17 +335,17 @@ void TestTapasProgramme::nameRowShowsInEditMode()
     QVERIFY(!w.LbTapasProgress->isHidden());
 
     // Saved again, also under the same name in other letter case: still one entry.
-    Fixture::click(w.SbChangeTapas);
-    Fixture::click(w.SbChangeTapas);
-    Fixture::click(w.Text3);
+    WindowDriver::click(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
+    WindowDriver::click(w.Text3);
     QCOMPARE(w.LbCurrentTapasList->count(), 1);
     QCOMPARE(w.CbTapasList->count(), 1);
 
     // The popup says so when there is nothing to choose.
     Fixture g;
     g.open();
-    Fixture::click(g.w().SbChangeTapas);
-    Fixture::click(g.w().SpeedButton15);
+    WindowDriver::click(g.w().SbChangeTapas);
+    WindowDriver::click(g.w().SpeedButton15);
     QVERIFY(g.w().TxtNoTapas->isVisible());
 }
 
@@ -414,8 +367,8 @@ void TestTapasProgramme::originalProgramsFileLoadsAndWorks()
         QCOMPARE(w.ListBox1->item(row)->data(AccessoryRole).toInt(), int(aNone));
     QVERIFY(!w.LbTapasProgress->isVisibleTo(&w));
 
-    Fixture::click(w.SbChangeTapas);
-    Fixture::click(w.SpeedButton19);
+    WindowDriver::click(w.SbChangeTapas);
+    WindowDriver::click(w.SpeedButton19);
     QCOMPARE(w.EdTapasName->text(), name);
     QCOMPARE(w.Memo2->toPlainText(), QStringLiteral("Dimineaţa, înainte de răsărit"));
     QCOMPARE(f.detail(QStringLiteral("PADAHASTASANA")), QStringLiteral("0 / 15 min"));
@@ -424,14 +377,14 @@ void TestTapasProgramme::originalProgramsFileLoadsAndWorks()
     QCOMPARE(w.ListBox1->item(55)->data(DetailTextRole).toString(), QStringLiteral("0 / 20 min"));
 
     // Working on: a value applied, the header saved, a counted session.
-    f.tapExercise(QStringLiteral("TALASANA"));
+    f.window->tapExercise(QStringLiteral("TALASANA"));
     QTest::keyClick(w.SpinBox1, Qt::Key_Up);
-    Fixture::click(w.SbSetEditorValue);
-    Fixture::click(w.Text3);
-    Fixture::click(w.SbChangeTapas);
+    WindowDriver::click(w.SbSetEditorValue);
+    WindowDriver::click(w.Text3);
+    WindowDriver::click(w.SbChangeTapas);
     f.openSession(QStringLiteral("UDDHIYANA BANDHA"));
-    Fixture::click(w.SbIncCounter);
-    Fixture::click(w.Text96);
+    WindowDriver::click(w.SbIncCounter);
+    WindowDriver::click(w.Text96);
     QCOMPARE(f.practices(name, QDate::currentDate()).size(), 1);
     verifyOnlyKnownKeys(f.read("user.data"), exerciseTexts(w));
     QVERIFY(storedNames(f.read("user.data")).contains(QStringLiteral("Current/Tapas")));
@@ -444,16 +397,16 @@ void TestTapasProgramme::countedExercisesPlanRepetitions()
     Fixture f;
     f.open();
     TMainForm &w = f.w();
-    Fixture::click(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     for (const QString &name : {QStringLiteral("NAULI-KRIYA"), QStringLiteral("UDDHIYANA BANDHA")}) {
-        f.tapExercise(name);
+        f.window->tapExercise(name);
         QVERIFY2(w.TxtNrExec->isVisible(), qPrintable(name));
         QVERIFY(w.TxtMins->isHidden());
         QTest::keyClick(w.SpinBox1, Qt::Key_Up);
-        Fixture::click(w.SbSetEditorValue);
+        WindowDriver::click(w.SbSetEditorValue);
         QCOMPARE(f.detail(name), QStringLiteral("0 / 1"));
     }
-    f.tapExercise(QStringLiteral("TALASANA"));
+    f.window->tapExercise(QStringLiteral("TALASANA"));
     QVERIFY(w.TxtMins->isVisible());
     QVERIFY(w.TxtNrExec->isHidden());
 }
@@ -468,20 +421,20 @@ void TestTapasProgramme::alarmRecordsTheCountdown()
     f.openSession(QStringLiteral("PADAHASTASANA"));
     // The plan is the countdown's start; a minute and a half are set from it.
     QCOMPARE(w.TxtCrono->text(), QStringLiteral("00:15:00"));
-    Fixture::clickTimes(w.SpeedButton7, 14);
-    Fixture::clickTimes(w.SpeedButton6, 30);
-    Fixture::click(w.TxtBtnStartStop);
+    WindowDriver::clickTimes(w.SpeedButton7, 14);
+    WindowDriver::clickTimes(w.SpeedButton6, 30);
+    WindowDriver::click(w.TxtBtnStartStop);
     for (int second = 0; second < 45; ++second)
-        Fixture::elapse(w.CronometerTimer);
+        WindowDriver::elapse(w.CronometerTimer);
     // A pause does not count.
-    Fixture::click(w.TxtBtnStartStop);
-    Fixture::click(w.TxtBtnStartStop);
+    WindowDriver::click(w.TxtBtnStartStop);
+    WindowDriver::click(w.TxtBtnStartStop);
     for (int second = 0; second < 45; ++second)
-        Fixture::elapse(w.CronometerTimer);
+        WindowDriver::elapse(w.CronometerTimer);
     QCOMPARE(w.TxtCrono->text(), QStringLiteral("00:00:00"));
     QVERIFY(!QFile::exists(f.path("journal.csv")));
 
-    Fixture::elapse(w.CronometerTimer); // the alarm begins
+    WindowDriver::elapse(w.CronometerTimer); // the alarm begins
     QVERIFY(w.InversePicTimer->Enabled());
     const QList<Practice> today = f.practices(yoga, QDate::currentDate());
     QCOMPARE(today.size(), 1);
@@ -493,8 +446,8 @@ void TestTapasProgramme::alarmRecordsTheCountdown()
     QCOMPARE(f.detail(QStringLiteral("PADAHASTASANA")), QStringLiteral("1 / 15 min"));
 
     // The alarm's ticks and ending the execution record nothing more.
-    Fixture::elapse(w.InversePicTimer);
-    Fixture::click(w.Text96);
+    WindowDriver::elapse(w.InversePicTimer);
+    WindowDriver::click(w.Text96);
     QCOMPARE(f.practices(yoga, QDate::currentDate()).size(), 1);
 }
 
@@ -504,16 +457,16 @@ void TestTapasProgramme::countdownEndedBeforeTheAlarmRecordsNothing()
     f.open();
     TMainForm &w = f.w();
     f.openSession(QStringLiteral("TALASANA"));
-    Fixture::clickTimes(w.SpeedButton6, 3);
-    Fixture::click(w.TxtBtnStartStop);
-    Fixture::elapse(w.CronometerTimer);
-    Fixture::click(w.Text96);
+    WindowDriver::clickTimes(w.SpeedButton6, 3);
+    WindowDriver::click(w.TxtBtnStartStop);
+    WindowDriver::elapse(w.CronometerTimer);
+    WindowDriver::click(w.Text96);
     // Chosen again: what was counted down before is no part of the next countdown.
     f.openSession(QStringLiteral("VIRASANA"));
-    Fixture::clickTimes(w.SpeedButton6, 2);
-    Fixture::click(w.TxtBtnStartStop);
+    WindowDriver::clickTimes(w.SpeedButton6, 2);
+    WindowDriver::click(w.TxtBtnStartStop);
     for (int second = 0; second < 3; ++second)
-        Fixture::elapse(w.CronometerTimer);
+        WindowDriver::elapse(w.CronometerTimer);
     const QList<Practice> practices = f.practices(QString());
     QCOMPARE(practices.size(), 1);
     QCOMPARE(practices.at(0).exercise, QStringLiteral("VIRASANA"));
@@ -550,10 +503,10 @@ void TestTapasProgramme::leavingACountedSessionRecordsIt()
         if (step == QLatin1Char('r'))
             QTest::mouseDClick(w.Text4, Qt::LeftButton);
         else
-            Fixture::click(step == QLatin1Char('+') ? w.SbIncCounter : w.SbDecCounter);
+            WindowDriver::click(step == QLatin1Char('+') ? w.SbIncCounter : w.SbDecCounter);
     }
     if (leave == QLatin1String("end"))
-        Fixture::click(w.Text96);
+        WindowDriver::click(w.Text96);
     else if (leave == QLatin1String("back"))
         QTest::keyClick(&w, Qt::Key_Back);
     else
@@ -593,11 +546,11 @@ void TestTapasProgramme::refusedJournalKeepsThePractice()
     const auto practise = [&f](int steps) {
         // A tap on the exercise still selected opens nothing: Ctrl takes the selection away first.
         QListWidget *list = f.w().ListBox1;
-        if (QListWidgetItem *item = f.exercise(QStringLiteral("NAULI-KRIYA")); item->isSelected())
+        if (QListWidgetItem *item = f.window->exercise(QStringLiteral("NAULI-KRIYA")); item->isSelected())
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(item).center());
         f.openSession(QStringLiteral("NAULI-KRIYA"));
-        Fixture::clickTimes(f.w().SbIncCounter, steps);
-        Fixture::click(f.w().Text96);
+        WindowDriver::clickTimes(f.w().SbIncCounter, steps);
+        WindowDriver::click(f.w().Text96);
     };
 
     practise(3);
@@ -640,8 +593,8 @@ void TestTapasProgramme::largeJournalIsShownOnceRead()
     QTRY_COMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), QStringLiteral("7 / 30"));
     // Recorded on top of what was read.
     f.openSession(QStringLiteral("NAULI-KRIYA"));
-    Fixture::clickTimes(f.w().SbIncCounter, 2);
-    Fixture::click(f.w().Text96);
+    WindowDriver::clickTimes(f.w().SbIncCounter, 2);
+    WindowDriver::click(f.w().Text96);
     QCOMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), QStringLiteral("9 / 30"));
 }
 
@@ -666,7 +619,7 @@ void TestTapasProgramme::lostDataFileIsWrittenBack()
         f.write("user.data", left);
 
     f.openSession(QStringLiteral("NAULI-KRIYA"));
-    Fixture::clickTimes(f.w().SbIncCounter, 2);
+    WindowDriver::clickTimes(f.w().SbIncCounter, 2);
     QList<QMessageBox *> boxes;
     for (QMessageBox *box : f.w().findChildren<QMessageBox *>())
         if (box->isVisible())
@@ -681,7 +634,7 @@ void TestTapasProgramme::lostDataFileIsWrittenBack()
     QByteArray expected = before;
     expected.replace("Contor=0", "Contor=2");
     QCOMPARE(f.read("user.data"), expected);
-    Fixture::click(f.w().Text96);
+    WindowDriver::click(f.w().Text96);
     f.restart();
     QCOMPARE(f.w().EdTapasName->text(), yoga);
     QCOMPARE(f.detail(QStringLiteral("NAULI-KRIYA")), QStringLiteral("2 / 30"));
@@ -741,14 +694,14 @@ void TestTapasProgramme::headerShowsTheDayOfTheProgramme()
     f.open();
     TMainForm &w = f.w();
     QCOMPARE(w.LbTapasProgress->text(), QStringLiteral("Ziua 12 din 40\n2 zile practicate"));
-    Fixture::click(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
     QVERIFY(w.LbTapasProgress->isVisible());
-    Fixture::click(w.SbChangeTapas);
+    WindowDriver::click(w.SbChangeTapas);
 
     // Today's practice is a day more.
     f.openSession(QStringLiteral("UDDHIYANA BANDHA"));
-    Fixture::click(w.SbIncCounter);
-    Fixture::click(w.Text96);
+    WindowDriver::click(w.SbIncCounter);
+    WindowDriver::click(w.Text96);
     QCOMPARE(w.LbTapasProgress->text(), QStringLiteral("Ziua 12 din 40\n3 zile practicate"));
 }
 

@@ -1,7 +1,8 @@
+#include "WindowDriver.h"
+
 #include "app/Controls.h"
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
-#include "tapas/IniFile.h"
 #include "tapas/TapasItemObj.h"
 #include "tapas/TapasRecord.h"
 #include "tapas/TypedText.h"
@@ -12,20 +13,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-
-#include <memory>
 
 namespace {
 
 const QString headerSection = QStringLiteral("TapasName___Yoga");
-
-void clickButton(QWidget *button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-}
 
 // Types text into the focused widget as a keyboard does, a line feed being
 // the Enter key.
@@ -34,8 +27,8 @@ void typeIntoFocus(const QString &text)
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTest::keyClicks(QApplication::focusWidget(), lines[i]);
+            WindowDriver::press(Qt::Key_Return);
+        WindowDriver::type(lines[i]);
     }
 }
 
@@ -77,12 +70,10 @@ void TestTypedText::descriptionIsStoredAsTyped()
     QFETCH(QString, typed);
     QFETCH(QString, pasted);
     QFETCH(QString, stored);
-    QTemporaryDir dir;
-    auto window = std::make_unique<TMainForm>(dir.path());
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    WindowDriver window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form()));
 
-    clickButton(window->SbChangeTapas);
+    WindowDriver::click(window->SbChangeTapas);
     QTest::mouseClick(window->EdTapasName, Qt::LeftButton);
     QTest::keyClicks(window->EdTapasName, QStringLiteral("Yoga"));
     QTest::mouseClick(window->Memo2->viewport(), Qt::LeftButton);
@@ -90,15 +81,14 @@ void TestTypedText::descriptionIsStoredAsTyped()
     typeIntoFocus(typed);
     if (!pasted.isEmpty()) {
         QGuiApplication::clipboard()->setText(pasted);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        WindowDriver::press(Qt::Key_V, Qt::ControlModifier);
     }
     QCOMPARE(TypedText(*window->Memo2), stored);
-    clickButton(window->Text3);
+    WindowDriver::click(window->Text3);
 
-    const IniFile file(dir.filePath(QStringLiteral("user.data")));
-    QCOMPARE(file.ReadString(headerSection, QStringLiteral("Details"), QString()), stored);
+    QCOMPARE(window.stored(headerSection, QStringLiteral("Details"), QString()), stored);
     // The next start loads it unchanged into the programme's record.
-    window = std::make_unique<TMainForm>(dir.path());
+    window.restart();
     QCOMPARE(window->CbTapasList->count(), 1);
     QCOMPARE(TapasRecord(window->CbTapasList, 0)->Description, stored);
 }
