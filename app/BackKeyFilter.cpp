@@ -37,7 +37,7 @@ bool BackKeyFilter::isDesktopBackKey(const QKeyEvent *key)
 {
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     return (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier)
-        || (key->key() == Qt::Key_Left && modifiers == Qt::AltModifier);
+           || (key->key() == Qt::Key_Left && modifiers == Qt::AltModifier);
 }
 
 bool BackKeyFilter::takesDesktopBackKey(const QWidget *widget) const
@@ -45,7 +45,7 @@ bool BackKeyFilter::takesDesktopBackKey(const QWidget *widget) const
     // Anything open over the window has the key first: it arrives there, not
     // in the window, or the planned-value editor closes on it.
     return widget && widget->window() == m_form && !QApplication::activePopupWidget()
-        && !QApplication::activeModalWidget() && !m_form->LayEditor->isVisible();
+           && !QApplication::activeModalWidget() && !m_form->LayEditor->isVisible();
 }
 
 bool BackKeyFilter::goBack(QKeyEvent *key)

@@ -69,8 +69,7 @@ void TextLabel::keyPressEvent(QKeyEvent *event)
                 Activate();
             event->accept();
             return;
-        default:
-            break;
+        default: break;
         }
     }
     QLabel::keyPressEvent(event);

@@ -75,11 +75,24 @@ public:
 
     quint32 Fill() const { return m_fill; }
     void SetFill(quint32 argb);
-    void SetStroke(quint32 argb) { m_stroke = argb; m_hasStroke = true; update(); }
-    void SetOpacity(qreal opacity) { m_opacity = opacity; update(); }
+    void SetStroke(quint32 argb)
+    {
+        m_stroke = argb;
+        m_hasStroke = true;
+        update();
+    }
+    void SetOpacity(qreal opacity)
+    {
+        m_opacity = opacity;
+        update();
+    }
     qreal Opacity() const { return m_opacity; }
     // Draws an ellipse instead of a rectangle.
-    void SetEllipse(bool ellipse) { m_ellipse = ellipse; update(); }
+    void SetEllipse(bool ellipse)
+    {
+        m_ellipse = ellipse;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -105,7 +118,11 @@ public:
     enum class Fit { KeepAspect, Cover };
     explicit PictureBox(QWidget *parent = nullptr, Fit fit = Fit::KeepAspect);
 
-    void SetPicture(const QPixmap &picture) { m_picture = picture; update(); }
+    void SetPicture(const QPixmap &picture)
+    {
+        m_picture = picture;
+        update();
+    }
     const QPixmap &Picture() const { return m_picture; }
 
 protected:
@@ -121,7 +138,10 @@ class ImageList : public QObject
 {
     Q_OBJECT
 public:
-    explicit ImageList(QObject *parent = nullptr) : QObject(parent) {}
+    explicit ImageList(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
     void Add(const QIcon &icon) { m_icons.append(icon); }
     QIcon Icon(int index) const { return m_icons.value(index); }
     int Count() const { return int(m_icons.size()); }

@@ -17,8 +17,8 @@ DateEditStyle::DateEditStyle(QObject *parent)
     setParent(parent);
 }
 
-QRect DateEditStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
-                                    SubControl subControl, const QWidget *widget) const
+QRect DateEditStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl subControl,
+                                    const QWidget *widget) const
 {
     // A date editor with its picker draws itself as an editable combo box.
     if (control != CC_ComboBox || (subControl != SC_ComboBoxArrow && subControl != SC_ComboBoxEditField))

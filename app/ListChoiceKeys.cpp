@@ -80,8 +80,7 @@ bool ListChoiceKeys::eventFilter(QObject *watched, QEvent *event)
         if (QListWidgetItem *item = m_list->currentItem(); item && !item->isHidden())
             m_list->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
         return true;
-    default:
-        break;
+    default: break;
     }
     const QString typed = key->text();
     if (typed.size() == 1 && typed.at(0).isLetterOrNumber()) {

@@ -68,8 +68,7 @@ class TMainForm : public QWidget
 public:
     // The user data file lives in dataFolder; the program passes the folder of
     // its executable, tests a folder of their own.
-    explicit TMainForm(const QString &dataFolder = QCoreApplication::applicationDirPath(),
-                       QWidget *parent = nullptr);
+    explicit TMainForm(const QString &dataFolder = QCoreApplication::applicationDirPath(), QWidget *parent = nullptr);
     ~TMainForm() override;
 
     // Runs work as an event handler: an error escaping it ends the work there
@@ -78,7 +77,7 @@ public:
 
     // ---- Shared state
     std::unique_ptr<IniFile> Ini;
-    JournalHistory *Journal = nullptr; // the practice journal beside the user data file
+    JournalHistory *Journal = nullptr;      // the practice journal beside the user data file
     std::shared_ptr<const TSunPos> LSunPos; // the latest of SunQuery1's results
     QListWidgetItem *ActiveLBItem = nullptr;
     std::vector<std::unique_ptr<TTapasItemObj>> TapasItems; // records of the programme lists
@@ -397,47 +396,47 @@ private:
     // astro/: the summer time in force and the place kept across starts.
     SummerTimeChoice m_summerTime;
     PlaceMemory m_placeMemory;
-    void RestoreRememberedPlace(); // start-up: the remembered place into the astro inputs
+    void RestoreRememberedPlace();                            // start-up: the remembered place into the astro inputs
     int SummerTimeInForce(double latitude, double longitude); // for one calculation, shown in sbSummerTime
     void RememberCalculatedPlace(double longitude, double latitude); // after a report: user.data follows
-    void RunSearchValidation(); // one validation run of the search box (astro/)
+    void RunSearchValidation();                                      // one validation run of the search box (astro/)
     void WriteSearchText(const QString &Text); // the program's own text in the search box: no search (astro/)
-    SunInputs ReadSunInputs() const; // the astro screen's inputs of a calculation (astro/)
-    bool ComputeSunData();      // a calculation without a place search; false for refused coordinates (astro/)
+    SunInputs ReadSunInputs() const;           // the astro screen's inputs of a calculation (astro/)
+    bool ComputeSunData(); // a calculation without a place search; false for refused coordinates (astro/)
     // Keeps the planned-value editor docked in its exercise item (tapas/).
     InlineEditorDock *m_editorDock = nullptr;
-    InlineEditorDock &EditorDock(); // made on first use, once the controls exist
-    void SetCount(qint64 count);              // session: the count into TxtCnt's Tag and text
-    void SetRemainingTime(qint64 ms);         // session: the remaining time into TimeEdit and TxtCrono
-    void StepRemainingTime(qint64 stepMs);    // session: one step of an arrow button
-    void ShowStartButton();                   // session: "START" on the start/stop button's stopped colour
-    void ApplyCountdownLook(bool running);    // session: start/stop button and chronometer panel
+    InlineEditorDock &EditorDock();        // made on first use, once the controls exist
+    void SetCount(qint64 count);           // session: the count into TxtCnt's Tag and text
+    void SetRemainingTime(qint64 ms);      // session: the remaining time into TimeEdit and TxtCrono
+    void StepRemainingTime(qint64 stepMs); // session: one step of an arrow button
+    void ShowStartButton();                // session: "START" on the start/stop button's stopped colour
+    void ApplyCountdownLook(bool running); // session: start/stop button and chronometer panel
     // The practice under way on the session screen, recorded when it ends (session/).
     struct PracticeUnderWay
     {
         bool onSessionScreen = false;
-        bool counted = false;    // the screen was opened on a counted exercise
-        QString exercise;        // its name
-        qint64 repetitions = 0;  // steps of the counter since the screen was opened
+        bool counted = false;     // the screen was opened on a counted exercise
+        QString exercise;         // its name
+        qint64 repetitions = 0;   // steps of the counter since the screen was opened
         qint64 countedDownMs = 0; // time the countdown took off since the screen was opened
     } m_practice;
     void EndSessionVisit(); // leaving the session screen: a counted session goes to the journal
     // tapas/: the programme "Current" names in the user data file, once read or written.
     std::optional<QString> m_rememberedTapas;
     void RememberCurrentTapas(const QString &name);
-    void ShowCurrentTapasEntry();  // the combo box and its arrows on the current programme
-    void StepTapas(int step);      // the combo box's arrows
+    void ShowCurrentTapasEntry(); // the combo box and its arrows on the current programme
+    void StepTapas(int step);     // the combo box's arrows
     void OpenJournal();
     // Appends a finished practice of the current programme to the journal and shows the progress.
     void RecordPractice(const QString &exercise, qint64 amount, bool repetitions);
-    void ShowTapasProgress();      // detail texts of the exercises, the header's day and days practised
+    void ShowTapasProgress(); // detail texts of the exercises, the header's day and days practised
     void ShowExerciseProgress(QListWidgetItem *item); // one exercise's detail text
-    QList<Practice> TodaysPractice() const;    // the current programme's practice today
-    void ShowBlankProgramme();     // tapas/: no name, today's dates, nothing planned, no description
-    bool TapasStored(const QString &name) const; // tapas/: whether the programme's header is in the file
+    QList<Practice> TodaysPractice() const;           // the current programme's practice today
+    void ShowBlankProgramme();                        // tapas/: no name, today's dates, nothing planned, no description
+    bool TapasStored(const QString &name) const;      // tapas/: whether the programme's header is in the file
     qint64 CountdownPresetMs(const QListWidgetItem *item) const; // session/: the countdown a choice starts from
-    QList<Practice> CurrentProgrammePractice() const; // progress screen: all of the current programme's
-    QDate m_progressDay; // progress screen: the day its figures were made for
+    QList<Practice> CurrentProgrammePractice() const;            // progress screen: all of the current programme's
+    QDate m_progressDay;                                         // progress screen: the day its figures were made for
     // reminder/: a reminder no notification service took, shown by the window while it is open.
     void WatchUndeliveredReminders();
     void ShowUndeliveredReminder();

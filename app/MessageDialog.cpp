@@ -16,10 +16,9 @@ struct ButtonInfo
 
 // In the order of TMsgDlgBtn; the results are the platform's modal results.
 const ButtonInfo buttonInfo[] = {
-    {QMessageBox::Yes, 6},      {QMessageBox::No, 7},        {QMessageBox::Ok, mrOk},
-    {QMessageBox::Cancel, mrCancel}, {QMessageBox::Abort, 3}, {QMessageBox::Retry, 4},
-    {QMessageBox::Ignore, 5},   {QMessageBox::NoButton, 12}, {QMessageBox::NoToAll, 13},
-    {QMessageBox::YesToAll, 14}, {QMessageBox::Help, 9},      {QMessageBox::Close, 8},
+    {QMessageBox::Yes, 6},      {QMessageBox::No, 7},        {QMessageBox::Ok, mrOk},  {QMessageBox::Cancel, mrCancel},
+    {QMessageBox::Abort, 3},    {QMessageBox::Retry, 4},     {QMessageBox::Ignore, 5}, {QMessageBox::NoButton, 12},
+    {QMessageBox::NoToAll, 13}, {QMessageBox::YesToAll, 14}, {QMessageBox::Help, 9},   {QMessageBox::Close, 8},
 };
 
 QMessageBox::Icon iconFor(TMsgDlgType type)

@@ -8,12 +8,26 @@
 enum TMsgDlgType : quint8 { mtWarning = 0, mtError = 1, mtInformation = 2, mtConfirmation = 3, mtCustom = 4 };
 
 enum TMsgDlgBtn : quint8 {
-    mbYes = 0, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp, mbClose
+    mbYes = 0,
+    mbNo,
+    mbOK,
+    mbCancel,
+    mbAbort,
+    mbRetry,
+    mbIgnore,
+    mbAll,
+    mbNoToAll,
+    mbYesToAll,
+    mbHelp,
+    mbClose
 };
 
 // Bit n stands for button n.
 using TMsgDlgButtons = quint16;
-constexpr TMsgDlgButtons buttonBit(TMsgDlgBtn button) { return TMsgDlgButtons(1u << button); }
+constexpr TMsgDlgButtons buttonBit(TMsgDlgBtn button)
+{
+    return TMsgDlgButtons(1u << button);
+}
 
 using TModalResult = qint32;
 constexpr TModalResult mrOk = 1;

@@ -114,8 +114,8 @@ RegionalSettings &settingsInForce()
 RegionalSettings::RegionalSettings(const QLocale &locale)
     : m_decimalSeparator(locale.decimalPoint().isEmpty() ? QLatin1Char('.') : locale.decimalPoint().at(0))
 {
-    std::tie(m_dateLocale, m_shortDateFormat) = readableForm(
-        locale, widenYear(locale.dateFormat(QLocale::ShortFormat)), QStringLiteral("yyyy-MM-dd"), datesReadBack);
+    std::tie(m_dateLocale, m_shortDateFormat) = readableForm(locale, widenYear(locale.dateFormat(QLocale::ShortFormat)),
+                                                             QStringLiteral("yyyy-MM-dd"), datesReadBack);
     const QString longTime = locale.timeFormat(QLocale::LongFormat);
     std::tie(m_timeLocale, m_longTimeFormat) =
         readableForm(locale, withoutTimeZone(longTime), QStringLiteral("HH:mm:ss"), timesReadBack);

@@ -139,12 +139,20 @@ private:
     static bool isFocusKey(int key)
     {
         switch (key) {
-        case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left:
-        case Qt::Key_Right: case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
-        case Qt::Key_Space: case Qt::Key_Return: case Qt::Key_Enter:
-            return true;
-        default:
-            return false;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return true;
+        default: return false;
         }
     }
 
@@ -154,8 +162,8 @@ private:
             return;
         m_form.setAttribute(Qt::WA_KeyboardFocusChange, marks);
         // The list's current item, which the list's own style hides.
-        m_list->setStyleSheet(marks ? m_listStyle + QStringLiteral("QListWidget::item:focus { border: 2px solid white; }")
-                                    : m_listStyle);
+        m_list->setStyleSheet(
+            marks ? m_listStyle + QStringLiteral("QListWidget::item:focus { border: 2px solid white; }") : m_listStyle);
         if (QWidget *focus = m_form.focusWidget()) {
             focus->update();
             if (focus->parentWidget())
@@ -253,20 +261,18 @@ void orderTabs(TMainForm &form)
     // Tab leaves the memos instead of being typed into them.
     for (QPlainTextEdit *memo : {form.Memo1, form.Memo2, form.Memo3})
         memo->setTabChangesFocus(true);
-    tabOrder({form.SpeedButton1, form.SbChangeTapas, form.LbSunriseTime, form.SpeedButton2,
-              form.CbTapasList, form.SpeedButton20, form.SpeedButton19, form.EdTapasName, form.SpeedButton15,
-              form.SpeedButton10, form.DEStartTapas, form.SpeedButton12, form.DEEndTapas,
-              form.SpeedButton13, form.SpbTapasDays, form.Memo2, form.Text3,
-              form.ListBox1, form.SpinBox1, form.SbSetEditorValue,
-              form.DateEdit1, form.CbShowOnlyTapas, form.CheckBox2,
+    tabOrder({form.SpeedButton1, form.SbChangeTapas, form.LbSunriseTime, form.SpeedButton2, form.CbTapasList,
+              form.SpeedButton20, form.SpeedButton19, form.EdTapasName, form.SpeedButton15, form.SpeedButton10,
+              form.DEStartTapas, form.SpeedButton12, form.DEEndTapas, form.SpeedButton13, form.SpbTapasDays, form.Memo2,
+              form.Text3, form.ListBox1, form.SpinBox1, form.SbSetEditorValue, form.DateEdit1, form.CbShowOnlyTapas,
+              form.CheckBox2,
               // Session screen
-              form.SbDecCounter, form.SbIncCounter, form.Text4,
-              form.SpeedButton8, form.SpeedButton4, form.SpeedButton3, form.SpeedButton7,
-              form.SpeedButton6, form.SpeedButton5, form.TxtBtnStartStop, form.Text96,
+              form.SbDecCounter, form.SbIncCounter, form.Text4, form.SpeedButton8, form.SpeedButton4, form.SpeedButton3,
+              form.SpeedButton7, form.SpeedButton6, form.SpeedButton5, form.TxtBtnStartStop, form.Text96,
               // Astro screen
-              form.SpeedButton11, form.SpeedButton18, form.SpeedButton9, form.DEDate,
-              form.EdLatitude, form.EdLongitude, form.BtnCalcToCurrentGeoPos, form.BtnCalcToGeoPos,
-              form.EdSearchForCity, form.cbTimeZone, form.sbSummerTime, form.Button5, form.Memo1,
+              form.SpeedButton11, form.SpeedButton18, form.SpeedButton9, form.DEDate, form.EdLatitude, form.EdLongitude,
+              form.BtnCalcToCurrentGeoPos, form.BtnCalcToGeoPos, form.EdSearchForCity, form.cbTimeZone,
+              form.sbSummerTime, form.Button5, form.Memo1,
               // Help screen
               form.SpeedButton14, form.Memo3,
               // Reminder overlay

@@ -54,7 +54,7 @@ void setCompactPicker(QDateEdit *editor)
 
 namespace {
 
-template <typename Layout>
+template<typename Layout>
 Layout *box(QWidget *parent, int left, int top, int right, int bottom)
 {
     auto *layout = new Layout(parent);
@@ -171,7 +171,6 @@ QPalette darkPalette()
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor::fromRgba(0xFF707878));
     return palette;
 }
-
 
 void buildFrame(TMainForm &form)
 {

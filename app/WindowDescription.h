@@ -19,7 +19,7 @@ class TMainForm;
 namespace window {
 
 // Creates a control of the given kind into its member, named after it.
-template <typename Kind, typename Member, typename... Args>
+template<typename Kind, typename Member, typename... Args>
 Kind *createAs(Member *&member, const char *name, Args &&...args)
 {
     auto *control = new Kind(std::forward<Args>(args)...);
@@ -28,7 +28,7 @@ Kind *createAs(Member *&member, const char *name, Args &&...args)
     return control;
 }
 
-template <typename Member, typename... Args>
+template<typename Member, typename... Args>
 Member *create(Member *&member, const char *name, Args &&...args)
 {
     return createAs<Member>(member, name, std::forward<Args>(args)...);

@@ -111,8 +111,8 @@ void buildSunriseRows(TMainForm &form, QWidget *parent, QVBoxLayout *column)
     sunriseLayout->addWidget(more);
     column->addWidget(sunriseRow);
 
-    auto *muhurta = create(form.lbBrahmaMuhurta, "lbBrahmaMuhurta", QStringLiteral("Brahma muhurta: --:-- – --:--"),
-                           parent);
+    auto *muhurta =
+        create(form.lbBrahmaMuhurta, "lbBrahmaMuhurta", QStringLiteral("Brahma muhurta: --:-- – --:--"), parent);
     muhurta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     muhurta->setFixedHeight(26);
     setFontSize(muhurta, 16, true);
@@ -179,9 +179,8 @@ void buildSearchBox(TMainForm &form, QWidget *parent)
     clear->setCursor(Qt::ArrowCursor);
     clear->setAccessibleName(QStringLiteral("Șterge textul"));
     clear->setVisible(false);
-    QObject::connect(search, &QLineEdit::textChanged, clear, [clear](const QString &text) {
-        clear->setVisible(!text.isEmpty());
-    });
+    QObject::connect(search, &QLineEdit::textChanged, clear,
+                     [clear](const QString &text) { clear->setVisible(!text.isEmpty()); });
     auto *inside = hbox(search, 0, 0, 4, 0);
     inside->addStretch();
     inside->addWidget(clear);

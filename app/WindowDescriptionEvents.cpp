@@ -24,12 +24,11 @@ using Handler = void (TMainForm::*)(QObject *);
 using GestureHandler = void (TMainForm::*)(QObject *, const TGestureEventInfo &, bool &);
 
 // Runs handler(sender) guarded whenever sender emits signal.
-template <typename Sender, typename Signal>
+template<typename Sender, typename Signal>
 void bind(TMainForm *form, Sender *sender, Signal signal, Handler handler)
 {
-    QObject::connect(sender, signal, form, [form, sender, handler] {
-        form->RunGuarded([=] { (form->*handler)(sender); });
-    });
+    QObject::connect(sender, signal, form,
+                     [form, sender, handler] { form->RunGuarded([=] { (form->*handler)(sender); }); });
 }
 
 void bindGesture(TMainForm *form, QWidget *control, GestureHandler handler)
@@ -147,9 +146,8 @@ void TMainForm::BindEvents()
     new FocusEnter(this, EdLongitude, &TMainForm::EdLongitudeEnter);
     clicks(BtnCalcToCurrentGeoPos, &TMainForm::BtnCalcToCurrentGeoPosClick);
     clicks(BtnCalcToGeoPos, &TMainForm::BtnCalcToGeoPosClick);
-    connect(EdSearchForCity, &QLineEdit::editingFinished, this, [this] {
-        RunGuarded([this] { RaiseSearchValidation(); });
-    });
+    connect(EdSearchForCity, &QLineEdit::editingFinished, this,
+            [this] { RunGuarded([this] { RaiseSearchValidation(); }); });
     // The framework's clear button empties the box after its click event.
     connect(ClearEditButton1, &QAbstractButton::clicked, this, [this] {
         RunGuarded([this] {

@@ -32,7 +32,8 @@ void buildBackdrop(TMainForm &form, QWidget *page, QGridLayout *pageLayers)
     photo->setGeometry(0, 0, 428, 669);
     // Child order matters where two animate the same property.
     using Curve = FloatAnimation::Interpolation;
-    create(form.FloatAnimationFadeIn, "FloatAnimationFadeIn", photo, "Opacity", 0.0f, 0.6f, 2.0, Curve::Exponential, true);
+    create(form.FloatAnimationFadeIn, "FloatAnimationFadeIn", photo, "Opacity", 0.0f, 0.6f, 2.0, Curve::Exponential,
+           true);
     create(form.FloatAnimLeft, "FloatAnimLeft", photo, "PositionX", 0.0f, -50.0f, 20.0, Curve::Linear, false);
     create(form.FloatAnimOpacityIn, "FloatAnimOpacityIn", photo, "Opacity", 0.6f, 0.0f, 20.0, Curve::Exponential, true);
     create(form.FloatAnimScaleX, "FloatAnimScaleX", photo, "ScaleX", 1.0f, 1.3f, 20.0, Curve::Linear, true);
@@ -73,7 +74,8 @@ void buildCounter(TMainForm &form, QWidget *page)
 
     auto *arrows = new QHBoxLayout;
     arrows->setContentsMargins(0, 10, 0, 10);
-    arrows->addWidget(counterArrow(form.SbDecCounter, "SbDecCounter", band, pictureIcon(QStringLiteral("arrow-left")), "Scade"));
+    arrows->addWidget(
+        counterArrow(form.SbDecCounter, "SbDecCounter", band, pictureIcon(QStringLiteral("arrow-left")), "Scade"));
     auto *count = create(form.RectCounter, "RectCounter", band, 0xFFFFFFFF, 10);
     count->SetOpacity(0.8);
     arrows->addWidget(count, 1);
@@ -83,7 +85,8 @@ void buildCounter(TMainForm &form, QWidget *page)
     setFontSize(number, 70, true);
     setTextColor(number, 0xFF000000);
     vbox(count)->addWidget(number);
-    arrows->addWidget(counterArrow(form.SbIncCounter, "SbIncCounter", band, pictureIcon(QStringLiteral("arrow-right")), "Adaugă"));
+    arrows->addWidget(
+        counterArrow(form.SbIncCounter, "SbIncCounter", band, pictureIcon(QStringLiteral("arrow-right")), "Adaugă"));
     column->addLayout(arrows);
     column->addSpacing(40);
 
@@ -93,8 +96,8 @@ void buildCounter(TMainForm &form, QWidget *page)
     reset->SetStroke(lightGrey);
     reset->setFixedSize(180, 50);
     hbox(resetRow)->addWidget(reset, 0, Qt::AlignCenter);
-    auto *resetText = create(form.Text4, "Text4",
-                             QStringLiteral("Apasa de 2 ori sau o dată lung pentru resetare contor"), reset);
+    auto *resetText =
+        create(form.Text4, "Text4", QStringLiteral("Apasa de 2 ori sau o dată lung pentru resetare contor"), reset);
     setFontFamily(resetText, QStringLiteral("Arial"));
     setFontSize(resetText, 14);
     setTextColor(resetText, wheat);

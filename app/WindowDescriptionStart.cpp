@@ -95,7 +95,8 @@ void buildProgrammeRow(TMainForm &form, QWidget *panel, QVBoxLayout *column)
     auto *layout = hbox(row, 5, 0, 5, 0);
     layout->addWidget(create(form.CbTapasList, "CbTapasList", row), 1);
     // Stepper arrows through the programmes.
-    layout->addWidget(iconButton(form.SpeedButton20, "SpeedButton20", row, form.ImageList1->Icon(4), "Precedentul", 26));
+    layout->addWidget(
+        iconButton(form.SpeedButton20, "SpeedButton20", row, form.ImageList1->Icon(4), "Precedentul", 26));
     layout->addWidget(iconButton(form.SpeedButton19, "SpeedButton19", row, form.ImageList1->Icon(5), "Următorul", 26));
     form.SpeedButton20->setFixedSize(47, 34);
     form.SpeedButton19->setFixedSize(47, 34);
@@ -111,12 +112,14 @@ void buildNameRow(TMainForm &form, QWidget *panel, QVBoxLayout *column)
     auto *name = create(form.EdTapasName, "EdTapasName", row);
     name->setPlaceholderText(QStringLiteral("Numele tapasului"));
     layout->addWidget(name, 1);
-    layout->addWidget(iconButton(form.SpeedButton16, "SpeedButton16", row, form.ImageList1->Icon(4), "Precedentul", 26));
+    layout->addWidget(
+        iconButton(form.SpeedButton16, "SpeedButton16", row, form.ImageList1->Icon(4), "Precedentul", 26));
     form.SpeedButton16->setFixedWidth(47);
 
     auto *inside = hbox(name);
     inside->addStretch();
-    inside->addWidget(iconButton(form.SpeedButton15, "SpeedButton15", name, form.ImageList1->Icon(2), "Alege tapasul", 26));
+    inside->addWidget(
+        iconButton(form.SpeedButton15, "SpeedButton15", name, form.ImageList1->Icon(2), "Alege tapasul", 26));
 
     auto *popup = create(form.PopupTapasList, "PopupTapasList", name, Qt::Popup);
     popup->setFixedSize(273, 257);
@@ -143,8 +146,8 @@ void buildDatesRow(TMainForm &form, QWidget *panel, QVBoxLayout *column)
     auto *layout = hbox(row, 5, 4, 5, 4);
     layout->setSpacing(2);
 
-    auto *startCaption = toggleCaption(form.SpeedButton10, "SpeedButton10", row, "Data început", 10,
-                                       Qt::AlignRight | Qt::AlignVCenter);
+    auto *startCaption =
+        toggleCaption(form.SpeedButton10, "SpeedButton10", row, "Data început", 10, Qt::AlignRight | Qt::AlignVCenter);
     startCaption->setFixedWidth(40);
     layout->addWidget(startCaption);
     auto *start = dateEditor(form.DEStartTapas, "DEStartTapas", row);
@@ -270,8 +273,8 @@ void buildFilterRow(TMainForm &form, QWidget *parent)
     auto *date = dateEditor(form.DateEdit1, "DateEdit1", row);
     date->setFixedWidth(109);
     layout->addWidget(date);
-    auto *onlyTapas = createAs<WrapCheckBox>(form.CbShowOnlyTapas, "CbShowOnlyTapas",
-                                             QStringLiteral("Numai asanele din tapas"), row);
+    auto *onlyTapas =
+        createAs<WrapCheckBox>(form.CbShowOnlyTapas, "CbShowOnlyTapas", QStringLiteral("Numai asanele din tapas"), row);
     setFontSize(onlyTapas, 11);
     onlyTapas->setFixedWidth(122);
     setLightSquare(onlyTapas);
@@ -307,8 +310,9 @@ void buildStartScreen(TMainForm &form)
 
     buildFilterRow(form, flame);
     column->addWidget(form.LayFilter);
-    auto *hint = create(form.Text2, "Text2",
-                        QStringLiteral("Selectează asana din listă, apoi continuă cu cronometru sau numărător."), flame);
+    auto *hint =
+        create(form.Text2, "Text2",
+               QStringLiteral("Selectează asana din listă, apoi continuă cu cronometru sau numărător."), flame);
     hint->setFixedHeight(36);
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignCenter);

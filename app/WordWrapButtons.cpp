@@ -56,8 +56,8 @@ void WrapToolButton::paintEvent(QPaintEvent *)
     option.text.clear();
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(rect().adjusted(captionPadding, 0, -captionPadding, 0),
-                     int(m_alignment | Qt::TextWordWrap), caption);
+    painter.drawText(rect().adjusted(captionPadding, 0, -captionPadding, 0), int(m_alignment | Qt::TextWordWrap),
+                     caption);
 }
 
 QSize WrapPushButton::minimumSizeHint() const

@@ -8,9 +8,9 @@
 
 struct GeocodingEndpoint
 {
-    QString baseUrl;       // scheme, host and optional port, e.g. "https://127.0.0.1:8443"
-    QString apiKey;        // sent as the "key" parameter
-    QString caFile;        // empty: the system's trust store
+    QString baseUrl; // scheme, host and optional port, e.g. "https://127.0.0.1:8443"
+    QString apiKey;  // sent as the "key" parameter
+    QString caFile;  // empty: the system's trust store
     long connectTimeoutSeconds = 60;
     long responseTimeoutSeconds = 60;
 };

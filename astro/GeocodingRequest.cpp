@@ -25,7 +25,7 @@ QString tooLarge()
 bool isHttpStatus(QNetworkReply::NetworkError error)
 {
     return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
-        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+           || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
 }
 
 QTimer *limit(QObject *owner, long seconds)
@@ -106,8 +106,7 @@ void GeocodingRequest::start(QNetworkAccessManager &network, const QByteArray &e
     // A server that keeps sending a little would never trip the answer's
     // time-out: the whole request gets the two limits together, and no more.
     connect(m_overallLimit, &QTimer::timeout, this, [this] {
-        giveUp(QStringLiteral("Geocoding request timed out after %1 s in all")
-                   .arg(m_overallLimit->interval() / 1000));
+        giveUp(QStringLiteral("Geocoding request timed out after %1 s in all").arg(m_overallLimit->interval() / 1000));
     });
     m_connectLimit->start();
     m_overallLimit->start();

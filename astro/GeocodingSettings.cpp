@@ -18,10 +18,11 @@ bool IsServiceAddress(const QString &url)
 {
     const QUrl parsed(url, QUrl::StrictMode);
     return parsed.isValid() && parsed.scheme() == QLatin1String("https") && !parsed.host().isEmpty()
-        && parsed.userInfo().isEmpty() && (parsed.path().isEmpty() || parsed.path() == QLatin1String("/"))
-        && !parsed.hasQuery() && !parsed.hasFragment()
-        // QUrl forgives blanks and the like at the ends; the request would not.
-        && !url.contains(QRegularExpression(QStringLiteral("[\\x00-\\x20\\x7F\\\\]")));
+           && parsed.userInfo().isEmpty() && (parsed.path().isEmpty() || parsed.path() == QLatin1String("/"))
+           && !parsed.hasQuery()
+           && !parsed.hasFragment()
+           // QUrl forgives blanks and the like at the ends; the request would not.
+           && !url.contains(QRegularExpression(QStringLiteral("[\\x00-\\x20\\x7F\\\\]")));
 }
 
 bool IsServiceKey(const QString &key)
@@ -48,7 +49,7 @@ GeocodingSettings GeocodingSettingsFromEnvironment(const GeocodingEndpoint &buil
                         .arg(longestKey);
     if (!refusals.isEmpty()) {
         settings.refusal = refusals.join(QLatin1Char(' '))
-            + QStringLiteral(" Setările serviciului de localizare din mediu nu au fost folosite.");
+                           + QStringLiteral(" Setările serviciului de localizare din mediu nu au fost folosite.");
         return settings;
     }
     if (addressGiven)

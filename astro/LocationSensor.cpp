@@ -30,16 +30,17 @@ void LocationSensor::SetActive(bool active)
         QMetaObject::invokeMethod(this, &LocationSensor::tellUnavailable, Qt::QueuedConnection);
         return;
     }
-    connect(m_source, &QGeoPositionInfoSource::errorOccurred, this,
-            [this, source = m_source](QGeoPositionInfoSource::Error error) {
-                // A fix that is late may still come; these errors mean none will.
-                const bool none = error == QGeoPositionInfoSource::AccessError
-                    || error == QGeoPositionInfoSource::ClosedError
-                    || error == QGeoPositionInfoSource::UnknownSourceError;
-                if (none && source == m_source)
-                    tellUnavailable();
-            },
-            Qt::QueuedConnection);
+    connect(
+        m_source, &QGeoPositionInfoSource::errorOccurred, this,
+        [this, source = m_source](QGeoPositionInfoSource::Error error) {
+            // A fix that is late may still come; these errors mean none will.
+            const bool none = error == QGeoPositionInfoSource::AccessError
+                              || error == QGeoPositionInfoSource::ClosedError
+                              || error == QGeoPositionInfoSource::UnknownSourceError;
+            if (none && source == m_source)
+                tellUnavailable();
+        },
+        Qt::QueuedConnection);
     // Some sources report from within startUpdates(); the handler of a report
     // must not run in the middle of the code that switched the sensor on.
     connect(m_source, &QGeoPositionInfoSource::positionUpdated, this, &LocationSensor::positionUpdated,

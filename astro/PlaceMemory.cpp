@@ -7,7 +7,7 @@ namespace {
 bool samePosition(const RememberedPlace &a, const RememberedPlace &b)
 {
     return SignedCoordinateText(a.latitude) == SignedCoordinateText(b.latitude)
-        && SignedCoordinateText(a.longitude) == SignedCoordinateText(b.longitude);
+           && SignedCoordinateText(a.longitude) == SignedCoordinateText(b.longitude);
 }
 
 } // namespace

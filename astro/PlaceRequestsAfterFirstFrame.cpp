@@ -33,7 +33,8 @@ bool PlaceRequestsAfterFirstFrame::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Paint && watched->isWidgetType()
         && static_cast<QWidget *>(watched)->window() == m_window)
         // Once this frame is drawn and shown.
-        QMetaObject::invokeMethod(this, [this] { release(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { release(); }, Qt::QueuedConnection);
     return false;
 }
 

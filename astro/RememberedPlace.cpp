@@ -89,6 +89,6 @@ bool RememberedPlace::operator==(const RememberedPlace &other) const
 {
     // Equal when the file would not change: degrees as they are written.
     return degreesText(latitude) == degreesText(other.latitude)
-        && degreesText(longitude) == degreesText(other.longitude) && timeZone == other.timeZone
-        && summerTimeByHand == other.summerTimeByHand && summerTime == other.summerTime && place == other.place;
+           && degreesText(longitude) == degreesText(other.longitude) && timeZone == other.timeZone
+           && summerTimeByHand == other.summerTimeByHand && summerTime == other.summerTime && place == other.place;
 }

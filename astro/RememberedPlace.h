@@ -15,8 +15,8 @@ struct RememberedPlace
     double longitude = 0; // signed decimal degrees, east positive
     QString timeZone;     // the time-zone entry, exactly as listed
     bool summerTimeByHand = false;
-    int summerTime = 0;   // hours, the value in force
-    QString place;        // the place name shown, empty when none is known
+    int summerTime = 0; // hours, the value in force
+    QString place;      // the place name shown, empty when none is known
 
     // The window's own starting values: Bucharest.
     static RememberedPlace Defaults();

@@ -12,8 +12,8 @@ QByteArray searchUrl(const GeocodingEndpoint &endpoint, const QByteArray &search
         base.chop(1);
     // The values are encoded on their own; encoding the whole URL afterwards
     // would turn their "%" into "%25" a second time.
-    return EncodeUrl(base + QLatin1String("/maps/api/geocode/json")) + "?language=ro&"
-        + searchParameters + "&key=" + EncodeQueryValue(endpoint.apiKey);
+    return EncodeUrl(base + QLatin1String("/maps/api/geocode/json")) + "?language=ro&" + searchParameters
+           + "&key=" + EncodeQueryValue(endpoint.apiKey);
 }
 
 } // namespace
@@ -25,9 +25,8 @@ QByteArray ForwardSearchUrl(const GeocodingEndpoint &endpoint, const QString &pl
 
 QByteArray ReverseSearchUrl(const GeocodingEndpoint &endpoint, double latitude, double longitude)
 {
-    return searchUrl(endpoint,
-                     "latlng=" + QueryNumberText(latitude).toLatin1() + ','
-                         + QueryNumberText(longitude).toLatin1() + "&sensor=true");
+    return searchUrl(endpoint, "latlng=" + QueryNumberText(latitude).toLatin1() + ','
+                                   + QueryNumberText(longitude).toLatin1() + "&sensor=true");
 }
 
 QString QueryNumberText(double value)

@@ -51,8 +51,7 @@ void TMainForm::ShowSunResult(const SunResult &result)
 
 void TMainForm::BtnCalcToGeoPosClick(QObject *)
 {
-    const bool placeTypedOnly =
-        Tag(EdLatitude) == 0 && Tag(EdLongitude) == 0 && !EdSearchForCity->text().isEmpty();
+    const bool placeTypedOnly = Tag(EdLatitude) == 0 && Tag(EdLongitude) == 0 && !EdSearchForCity->text().isEmpty();
     CalculateSunData(!placeTypedOnly);
 }
 
@@ -65,8 +64,7 @@ void TMainForm::BtnCalcToCurrentGeoPosClick(QObject *)
     WriteSearchText(QString());
 }
 
-void TMainForm::LocationSensor1LocationChanged(QObject *, const TLocationCoord2D &,
-                                               const TLocationCoord2D &NewLocation)
+void TMainForm::LocationSensor1LocationChanged(QObject *, const TLocationCoord2D &, const TLocationCoord2D &NewLocation)
 {
     LocationSensor1->SetActive(BtnCalcToCurrentGeoPos->isChecked());
     BtnCalcToGeoPos->setEnabled(!LocationSensor1->Active());

@@ -59,8 +59,8 @@ void SunQuery::Calculate(const SunPlace &place, const SunInputs &inputs)
     const double hrTime = CurrentDateTime();
     const double timeZone = TimeZoneFromText(inputs.timeZone);
     T3DVector vector;
-    auto sun = std::make_shared<const TSunPos>(place.longitude, place.latitude, hrTime, timeZone,
-                                               inputs.summerTime, DateTimeValue::fromDate(inputs.date), vector);
+    auto sun = std::make_shared<const TSunPos>(place.longitude, place.latitude, hrTime, timeZone, inputs.summerTime,
+                                               DateTimeValue::fromDate(inputs.date), vector);
     // An older calculation's place would be written over this one's.
     CancelPlaceRequest();
     m_latest = SunResult{std::move(sun), place, vector};
@@ -119,9 +119,8 @@ void SunQuery::send(const Request &request)
     m_request = std::make_unique<GeocodingRequest>(*m_network, request.url, request.endpoint);
     const QString unchangedText = request.unchangedText;
     const bool lookUp = request.lookUp;
-    connect(m_request.get(), &GeocodingRequest::Answered, this, [this, unchangedText, lookUp](const QByteArray &body) {
-        answer(readAnswer(body, unchangedText, lookUp));
-    });
+    connect(m_request.get(), &GeocodingRequest::Answered, this,
+            [this, unchangedText, lookUp](const QByteArray &body) { answer(readAnswer(body, unchangedText, lookUp)); });
     connect(m_request.get(), &GeocodingRequest::Failed, this, [this, lookUp] {
         answer(PlaceAnswer{serviceUnavailable, false, 0, 0, lookUp});
     });

@@ -18,7 +18,7 @@ struct SunInputs
 {
     QString longitude; // coordinate texts: degrees, minutes, seconds
     QString latitude;
-    QString timeZone;  // the selected entry of the time-zone list
+    QString timeZone;   // the selected entry of the time-zone list
     int summerTime = 0; // hours
     QDate date;
 };
@@ -41,8 +41,8 @@ struct SunResult
 // The geocoding service's answer as the astro screen takes it.
 struct PlaceAnswer
 {
-    QString text;        // for the search box
-    bool found = false;  // latitude and longitude are the place's
+    QString text;       // for the search box
+    bool found = false; // latitude and longitude are the place's
     double latitude = 0;
     double longitude = 0;
     bool lookedUp = false; // it answers a place text: the sun data follow at the place

@@ -48,8 +48,7 @@ QByteArray EncodeUrl(const QString &url)
 
     QString path = beforeQuery.mid(pathStart);
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    QByteArray encoded = beforeQuery.left(pathStart).toUtf8()
-        + percentEncode(path, QByteArray(AlwaysEncoded) + '+');
+    QByteArray encoded = beforeQuery.left(pathStart).toUtf8() + percentEncode(path, QByteArray(AlwaysEncoded) + '+');
     if (queryStart < 0)
         return encoded;
 

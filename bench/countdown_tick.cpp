@@ -34,8 +34,8 @@ void report(const char *what, const std::function<void()> &work)
     }
     std::sort(costs.begin(), costs.end());
     const auto ms = [](qint64 ns) { return double(ns) / 1e6; };
-    std::printf("%s, %d runs: median %.3f ms, p99 %.3f ms, worst %.3f ms\n", what, runs,
-                ms(costs[costs.size() / 2]), ms(costs[costs.size() * 99 / 100]), ms(costs.back()));
+    std::printf("%s, %d runs: median %.3f ms, p99 %.3f ms, worst %.3f ms\n", what, runs, ms(costs[costs.size() / 2]),
+                ms(costs[costs.size() * 99 / 100]), ms(costs.back()));
 }
 
 } // namespace

@@ -33,7 +33,8 @@ int runChild(int argc, char *argv[])
     RegionalSettings::setCurrent(RegionalSettings(QLocale::system()));
     SetDecimalSeparator(QString(RegionalSettings::current().decimalSeparator()).toStdString());
     // The service's address and authority; the limits stay the program's own.
-    SetGeocodingEndpointForTests({QString::fromLocal8Bit(argv[3]), QStringLiteral("AIzaSyDhivoroBenchKey_0123456789-abcdefg"),
+    SetGeocodingEndpointForTests({QString::fromLocal8Bit(argv[3]),
+                                  QStringLiteral("AIzaSyDhivoroBenchKey_0123456789-abcdefg"),
                                   QString::fromLocal8Bit(argv[4])});
     TMainForm window(QString::fromLocal8Bit(argv[2]));
     FirstPaint firstPaint;
@@ -78,14 +79,16 @@ bool measure(const char *name, const std::function<void(HttpsTestServer &)> &pre
     const QList<QByteArray> shown = child.readLine().trimmed().split(' ');
     const QList<QByteArray> ended = child.readLine().trimmed().split(' ');
     const QByteArray box = child.readLine().trimmed();
-    if (shown.size() < 2 || shown[0] != "shown" || ended.size() != 2 || ended[0] != "ended" || !box.startsWith("box ")) {
+    if (shown.size() < 2 || shown[0] != "shown" || ended.size() != 2 || ended[0] != "ended"
+        || !box.startsWith("box ")) {
         std::fprintf(stderr, "unexpected report: %s\n", child.readAllStandardError().constData());
         return false;
     }
-    std::printf("%-34s window after %6.1f s, request ended after %6.1f s, peak memory %6.1f MiB, server sent %7.1f MiB, "
-                "search box \"%s\"\n",
-                name, seconds, endedSeconds, ended[1].toDouble(), double(server.bytesSent()) / (1024 * 1024),
-                box.mid(4).constData());
+    std::printf(
+        "%-34s window after %6.1f s, request ended after %6.1f s, peak memory %6.1f MiB, server sent %7.1f MiB, "
+        "search box \"%s\"\n",
+        name, seconds, endedSeconds, ended[1].toDouble(), double(server.bytesSent()) / (1024 * 1024),
+        box.mid(4).constData());
     return true;
 }
 
@@ -104,17 +107,20 @@ int main(int argc, char *argv[])
         return 1;
     }
     const qint64 hugeBody = 300'000'000;
-    bool ok = measure("300 MB, length announced", [&](HttpsTestServer &s) { s.setStreamedResponse(hugeBody, false); },
-                      HttpsTestServer::Behaviour::Answer, certificates, argv[0]);
-    ok = measure("300 MB in chunks", [&](HttpsTestServer &s) { s.setStreamedResponse(hugeBody, true); },
-                 HttpsTestServer::Behaviour::Answer, certificates, argv[0])
-        && ok;
+    bool ok = measure(
+        "300 MB, length announced", [&](HttpsTestServer &s) { s.setStreamedResponse(hugeBody, false); },
+        HttpsTestServer::Behaviour::Answer, certificates, argv[0]);
+    ok = measure(
+             "300 MB in chunks", [&](HttpsTestServer &s) { s.setStreamedResponse(hugeBody, true); },
+             HttpsTestServer::Behaviour::Answer, certificates, argv[0])
+         && ok;
     // Would take over eight minutes whole.
-    ok = measure("one byte every half second",
-                 [](HttpsTestServer &s) {
-                     s.setResponse(HttpsTestServer::response(R"({"results":[]})" + QByteArray(1000, ' ')));
-                 },
-                 HttpsTestServer::Behaviour::Trickle, certificates, argv[0])
-        && ok;
+    ok = measure(
+             "one byte every half second",
+             [](HttpsTestServer &s) {
+                 s.setResponse(HttpsTestServer::response(R"({"results":[]})" + QByteArray(1000, ' ')));
+             },
+             HttpsTestServer::Behaviour::Trickle, certificates, argv[0])
+         && ok;
     return ok ? 0 : 1;
 }

@@ -121,8 +121,8 @@ void prepare(const QString &folder, qint64 lines)
     if (lines == 0)
         return;
 
-    static const char *const exercises[] = {"TALASANA", "NAULI-KRIYA", "PADAHASTASANA", "VIRASANA", "SIMHASANA",
-                                            "GARUDASANA", "UTKATASANA", "TRIKONASANA", "BHUJANGASANA", "SIRSASANA"};
+    static const char *const exercises[] = {"TALASANA",   "NAULI-KRIYA", "PADAHASTASANA", "VIRASANA",     "SIMHASANA",
+                                            "GARUDASANA", "UTKATASANA",  "TRIKONASANA",   "BHUJANGASANA", "SIRSASANA"};
     QFile journal(QDir(folder).filePath(QStringLiteral("journal.csv")));
     if (!journal.open(QIODevice::WriteOnly))
         return;
@@ -216,9 +216,9 @@ int main(int argc, char *argv[])
                 return 1;
         }
         std::printf("%9lld (%5.1f MiB) | %7.1f / %7.1f ms, %5.1f MiB | %7.2f / %7.2f ms | %5.1f MiB\n",
-                    static_cast<long long>(lines), journalMiB, median(figures.startWallMs),
-                    median(figures.startCpuMs), median(figures.startPeakMiB), median(figures.recordMs),
-                    median(figures.recordCpuMs), median(figures.runPeakMiB));
+                    static_cast<long long>(lines), journalMiB, median(figures.startWallMs), median(figures.startCpuMs),
+                    median(figures.startPeakMiB), median(figures.recordMs), median(figures.recordCpuMs),
+                    median(figures.runPeakMiB));
         std::fflush(stdout);
     }
     return 0;

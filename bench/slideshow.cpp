@@ -15,7 +15,6 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
-
 #include <cstdio>
 #include <vector>
 

@@ -43,7 +43,7 @@ std::pair<qsizetype, qsizetype> changedLines(const QList<QByteArray> &before, co
     // A last line without its end gets one when a line follows it.
     const auto same = [&](qsizetype i) {
         return before[i] == after[i]
-            || (i == before.size() - 1 && !before[i].isEmpty() && after[i] == before[i] + '\r');
+               || (i == before.size() - 1 && !before[i].isEmpty() && after[i] == before[i] + '\r');
     };
     qsizetype start = 0;
     while (start < before.size() && start < after.size() && same(start))

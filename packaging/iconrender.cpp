@@ -36,11 +36,15 @@ QByteArray iconSvg(const QByteArray &picture)
     if (!start.hasMatch() || end < start.capturedEnd())
         return {};
     const double radius = cutSide * cornerShare;
-    const QString head = QStringLiteral(
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%3\" height=\"%3\" viewBox=\"%1 %2 %3 %3\">\n"
-        "  <clipPath id=\"icon-corners\"><rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%3\" rx=\"%4\"/></clipPath>\n"
-        "  <g clip-path=\"url(#icon-corners)\">")
-        .arg(cutLeft).arg(cutTop).arg(cutSide).arg(radius);
+    const QString head =
+        QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%3\" height=\"%3\" viewBox=\"%1 %2 %3 %3\">\n"
+                       "  <clipPath id=\"icon-corners\"><rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%3\" "
+                       "rx=\"%4\"/></clipPath>\n"
+                       "  <g clip-path=\"url(#icon-corners)\">")
+            .arg(cutLeft)
+            .arg(cutTop)
+            .arg(cutSide)
+            .arg(radius);
     return (head + text.mid(start.capturedEnd(), end - start.capturedEnd()) + QStringLiteral("</g>\n</svg>\n"))
         .toUtf8();
 }
@@ -64,7 +68,7 @@ bool write(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
-        && file.write(bytes) == bytes.size() && file.commit();
+           && file.write(bytes) == bytes.size() && file.commit();
 }
 
 } // namespace

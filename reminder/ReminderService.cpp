@@ -82,8 +82,9 @@ void ReminderService::checkNow()
 void ReminderService::undelivered(const QString &reason)
 {
     if (!m_saidWhy) {
-        std::fprintf(stderr, "Dhivoro: amintirea zilnică nu poate fi arătată pe ecran: %s; o arată fereastra, dacă "
-                             "este deschisă.\n",
+        std::fprintf(stderr,
+                     "Dhivoro: amintirea zilnică nu poate fi arătată pe ecran: %s; o arată fereastra, dacă "
+                     "este deschisă.\n",
                      qUtf8Printable(reason));
         m_saidWhy = true;
     }

@@ -89,8 +89,8 @@ std::optional<QString> ReminderBodyForDay(const IniFile &ini, const PracticeJour
         item.exercise = ExerciseName(text);
         item.repetitions = IsCountedExercise(item.exercise);
         item.amount = amount
-            - PractisedAmount(practised, item.exercise,
-                              item.repetitions ? PracticeUnit::Repetitions : PracticeUnit::Minutes);
+                      - PractisedAmount(practised, item.exercise,
+                                        item.repetitions ? PracticeUnit::Repetitions : PracticeUnit::Minutes);
         if (item.amount > 0)
             left.append(item);
     }

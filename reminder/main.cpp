@@ -23,7 +23,8 @@ int main(int argc, char *argv[])
     RegionalSettings::setCurrent(RegionalSettings(QLocale::system()));
 
     const QStringList arguments = QCoreApplication::arguments();
-    const QString folder = arguments.size() > 1 ? arguments.at(1) : UserDataFolder(QCoreApplication::applicationDirPath());
+    const QString folder =
+        arguments.size() > 1 ? arguments.at(1) : UserDataFolder(QCoreApplication::applicationDirPath());
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "Dhivoro: dosarul %s nu poate fi creat.\n", qUtf8Printable(folder));
         return 1;

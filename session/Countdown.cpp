@@ -57,12 +57,30 @@ void TMainForm::ApplyCountdownLook(bool running)
     }
 }
 
-void TMainForm::SpeedButton8Click(QObject *) { StepRemainingTime(hourMs); }
-void TMainForm::SpeedButton4Click(QObject *) { StepRemainingTime(-hourMs); }
-void TMainForm::SpeedButton3Click(QObject *) { StepRemainingTime(minuteMs); }
-void TMainForm::SpeedButton7Click(QObject *) { StepRemainingTime(-minuteMs); }
-void TMainForm::SpeedButton6Click(QObject *) { StepRemainingTime(secondMs); }
-void TMainForm::SpeedButton5Click(QObject *) { StepRemainingTime(-secondMs); }
+void TMainForm::SpeedButton8Click(QObject *)
+{
+    StepRemainingTime(hourMs);
+}
+void TMainForm::SpeedButton4Click(QObject *)
+{
+    StepRemainingTime(-hourMs);
+}
+void TMainForm::SpeedButton3Click(QObject *)
+{
+    StepRemainingTime(minuteMs);
+}
+void TMainForm::SpeedButton7Click(QObject *)
+{
+    StepRemainingTime(-minuteMs);
+}
+void TMainForm::SpeedButton6Click(QObject *)
+{
+    StepRemainingTime(secondMs);
+}
+void TMainForm::SpeedButton5Click(QObject *)
+{
+    StepRemainingTime(-secondMs);
+}
 
 void TMainForm::TxtBtnStartStopClick(QObject *)
 {

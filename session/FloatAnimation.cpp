@@ -8,9 +8,8 @@
 
 #include <cmath>
 
-FloatAnimation::FloatAnimation(QObject *target, const QByteArray &propertyName, float startValue,
-                               float stopValue, double durationSeconds, Interpolation interpolation,
-                               bool enabled)
+FloatAnimation::FloatAnimation(QObject *target, const QByteArray &propertyName, float startValue, float stopValue,
+                               double durationSeconds, Interpolation interpolation, bool enabled)
     : QObject(target)
     , m_target(target)
     , m_property(target->metaObject()->property(target->metaObject()->indexOfProperty(propertyName)))

@@ -91,8 +91,8 @@ bool ParseSeconds(std::string_view field, double &value)
         plain += '.';
         plain += field;
     }
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value,
-                                              std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::fixed);
     return error == std::errc() && end == plain.data() + plain.size();
 }
 
@@ -118,8 +118,7 @@ bool ParseFields(std::string_view rest, int &degrees, int &minutes, double &seco
 std::string FormatSeconds(double seconds)
 {
     char digits[32];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, seconds,
-                                            std::chars_format::fixed, 2);
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, seconds, std::chars_format::fixed, 2);
     std::string text(digits, error == std::errc() ? end : digits);
     if (text.size() < 5)
         text.insert(0, 5 - text.size(), ' ');

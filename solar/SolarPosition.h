@@ -6,14 +6,18 @@
 // with the angle, calendar and coordinate-text helpers it builds on.
 // Plain C++: usable by any program, with or without a user interface.
 
-struct T3DVector { double x = 0, y = 0, z = 0; };
+struct T3DVector
+{
+    double x = 0, y = 0, z = 0;
+};
 
-class TSunPos {
+class TSunPos
+{
 public:
-    TSunPos(double Longitude, double Latitude, double HRTime, double TimeZone,
-            int DaylightSavings, double Date, T3DVector &SunPos);
-    bool ProcessSunPosAtCoordinates(double Longitude, double Latitude, double HRTime,
-            double TimeZone, int DaylightSavings, double Date, T3DVector &SunPos);
+    TSunPos(double Longitude, double Latitude, double HRTime, double TimeZone, int DaylightSavings, double Date,
+            T3DVector &SunPos);
+    bool ProcessSunPosAtCoordinates(double Longitude, double Latitude, double HRTime, double TimeZone,
+                                    int DaylightSavings, double Date, T3DVector &SunPos);
     float sunrise = 0, sunset = 0, Civilsunrise = 0, Civilsunset = 0;
     double sunriseangle = 0, sunsetangle = 0, az = 0, alt = 0;
     double midday = 0, middayaz = 0, middayalt = 0;
@@ -24,7 +28,7 @@ public:
 double CosD(double Angle);
 double SinD(double Angle);
 double TanD(double Angle);
-int DayOfYearNumber(double DateTime);          // date-time value: days since 1899-12-30
+int DayOfYearNumber(double DateTime); // date-time value: days since 1899-12-30
 // "%3d %2d %5.2f" with degrees of any size; "nan" or "inf", right-aligned in
 // twelve columns, for a value that is not finite.
 std::string DegToDMS(double Angle);

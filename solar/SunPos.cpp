@@ -48,15 +48,16 @@ double Declination(int dayNumber)
     return SinD((dayNumber + 284) * 360 / 365.25) * 23.45;
 }
 
-struct ClockTimes {
+struct ClockTimes
+{
     float morning;
     float evening;
 };
 
 // Clock times of the moments when the sun is halfDayArc degrees of hour angle
 // from noon. Deliberately not reduced to 0-24.
-ClockTimes HourAngleToTimes(double halfDayArc, double zoneMeridian, double equationOfTime,
-                            double longitude, int daylightSavings)
+ClockTimes HourAngleToTimes(double halfDayArc, double zoneMeridian, double equationOfTime, double longitude,
+                            int daylightSavings)
 {
     double a = 180 - ((halfDayArc - zoneMeridian) + longitude);
     RaiseAboveZero(a, 360);
@@ -67,16 +68,14 @@ ClockTimes HourAngleToTimes(double halfDayArc, double zoneMeridian, double equat
 }
 }
 
-TSunPos::TSunPos(double Longitude, double Latitude, double HRTime, double TimeZone,
-                 int DaylightSavings, double Date, T3DVector &SunPos)
+TSunPos::TSunPos(double Longitude, double Latitude, double HRTime, double TimeZone, int DaylightSavings, double Date,
+                 T3DVector &SunPos)
 {
-    ProcessSunPosAtCoordinates(Longitude, Latitude, HRTime, TimeZone, DaylightSavings, Date,
-                               SunPos);
+    ProcessSunPosAtCoordinates(Longitude, Latitude, HRTime, TimeZone, DaylightSavings, Date, SunPos);
 }
 
-bool TSunPos::ProcessSunPosAtCoordinates(double Longitude, double Latitude, double HRTime,
-                                         double TimeZone, int DaylightSavings, double Date,
-                                         T3DVector &SunPos)
+bool TSunPos::ProcessSunPosAtCoordinates(double Longitude, double Latitude, double HRTime, double TimeZone,
+                                         int DaylightSavings, double Date, T3DVector &SunPos)
 {
     errmsg.clear();
     civilerrmsg.clear();
@@ -90,27 +89,24 @@ bool TSunPos::ProcessSunPosAtCoordinates(double Longitude, double Latitude, doub
 
     // Noon: the hour angle is a whole number of turns up to rounding.
     Hourangle = ((zoneMeridian - Longitude) - (midday + equationOfTime) * 15) + 180;
-    const double noonZenith = ArcCos(SinD(Latitude) * SinD(declination)
-                                     + (CosD(Latitude) * CosD(declination)) * CosD(Hourangle));
+    const double noonZenith =
+        ArcCos(SinD(Latitude) * SinD(declination) + (CosD(Latitude) * CosD(declination)) * CosD(Hourangle));
     if (Latitude < 0)
         Hourangle = Hourangle + 180;
     const double noonZenithSine = std::sin(noonZenith);
     // With the sun in the zenith the noon azimuth is undefined; south, like every other noon.
-    middayaz = noonZenithSine == 0
-        ? 180
-        : 180 - ArcSin(CosD(declination) * SinD(Hourangle) / noonZenithSine) * RadToDeg;
+    middayaz =
+        noonZenithSine == 0 ? 180 : 180 - ArcSin(CosD(declination) * SinD(Hourangle) / noonZenithSine) * RadToDeg;
     middayalt = 90 - noonZenith * RadToDeg;
     midday = midday + DaylightSavings;
     declination = Declination(dayNumber);
 
     // Now: HRTime * 24 keeps its whole days, so the hour angle carries whole
     // turns; only its sine and cosine matter.
-    Hourangle = ((zoneMeridian - Longitude)
-                 - ((HRTime * 24 - DaylightSavings) + equationOfTime) * 15) + 180;
-    alt = ArcSin(SinD(declination) * SinD(Latitude)
-                 + (CosD(declination) * CosD(Latitude)) * CosD(Hourangle)) * RadToDeg;
-    double azimuthRad = ArcCos((SinD(declination) - SinD(alt) * SinD(Latitude))
-                               / (CosD(alt) * CosD(Latitude)));
+    Hourangle = ((zoneMeridian - Longitude) - ((HRTime * 24 - DaylightSavings) + equationOfTime) * 15) + 180;
+    alt =
+        ArcSin(SinD(declination) * SinD(Latitude) + (CosD(declination) * CosD(Latitude)) * CosD(Hourangle)) * RadToDeg;
+    double azimuthRad = ArcCos((SinD(declination) - SinD(alt) * SinD(Latitude)) / (CosD(alt) * CosD(Latitude)));
     az = azimuthRad * RadToDeg;
     if (SinD(Hourangle) < 0) {
         az = 360 - az;
@@ -138,8 +134,8 @@ bool TSunPos::ProcessSunPosAtCoordinates(double Longitude, double Latitude, doub
         sunset = 0;
     } else {
         risesAndSets = true;
-        const ClockTimes times = HourAngleToTimes(ArcCos(sunriseCos) * RadToDeg, zoneMeridian,
-                                                  equationOfTime, Longitude, DaylightSavings);
+        const ClockTimes times =
+            HourAngleToTimes(ArcCos(sunriseCos) * RadToDeg, zoneMeridian, equationOfTime, Longitude, DaylightSavings);
         sunrise = times.morning;
         sunset = times.evening;
         sunriseangle = ArcCos(SinD(declination) / CosD(Latitude)) * RadToDeg;
@@ -151,8 +147,8 @@ bool TSunPos::ProcessSunPosAtCoordinates(double Longitude, double Latitude, doub
     } else if (civilCos > 1) {
         civilerrmsg = "no Civil Sunrise";
     } else {
-        const ClockTimes times = HourAngleToTimes(ArcCos(civilCos) * RadToDeg, zoneMeridian,
-                                                  equationOfTime, Longitude, DaylightSavings);
+        const ClockTimes times =
+            HourAngleToTimes(ArcCos(civilCos) * RadToDeg, zoneMeridian, equationOfTime, Longitude, DaylightSavings);
         Civilsunrise = times.morning;
         Civilsunset = times.evening;
     }

@@ -54,14 +54,13 @@ void PaintDayMark(QPainter &painter, const QRectF &cell, DayState state, bool to
         text = missedGrey;
         break;
     }
-    case DayState::Today:
-        break;
+    case DayState::Today: break;
     case DayState::Future:
         painter.setPen(Qt::NoPen);
         painter.setBrush(futureGrey);
         // Under the number, or in its place where none is shown.
-        painter.drawEllipse(QPointF(mark.center().x(), number.isEmpty() ? mark.center().y() : mark.bottom() - 2),
-                            1.8, 1.8);
+        painter.drawEllipse(QPointF(mark.center().x(), number.isEmpty() ? mark.center().y() : mark.bottom() - 2), 1.8,
+                            1.8);
         text = futureGrey;
         break;
     }

@@ -30,8 +30,7 @@ void drawMoreMark(QPainter *painter, const QRect &box)
 }
 } // namespace
 
-void ExerciseItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
+void ExerciseItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
@@ -71,6 +70,7 @@ void ExerciseItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const QRect textRect(content.left(), content.top(), qMax(0, right - content.left()), content.height());
     painter->setPen(textColour);
     painter->setFont(opt.font);
-    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideRight, textRect.width()));
+    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                      metrics.elidedText(text, Qt::ElideRight, textRect.width()));
     painter->restore();
 }

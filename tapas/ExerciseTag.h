@@ -13,8 +13,20 @@ constexpr qint64 maxPlannedRepetitions = 1008;
 constexpr qint64 maxPlannedMinutes = 300;
 
 // Truncating remainder: a negative Tag has a negative digit.
-inline qint64 KindDigit(qint64 tag) { return tag % 10; }
+inline qint64 KindDigit(qint64 tag)
+{
+    return tag % 10;
+}
 // The truncated quotient, made non-negative.
-inline qint64 PlannedValue(qint64 tag) { return qAbs(tag / 10); }
-inline qint64 ExerciseTag(qint64 kindDigit, qint64 plannedValue) { return kindDigit + plannedValue * 10; }
-inline bool CountsRepetitions(qint64 tag) { return KindDigit(tag) > 0; }
+inline qint64 PlannedValue(qint64 tag)
+{
+    return qAbs(tag / 10);
+}
+inline qint64 ExerciseTag(qint64 kindDigit, qint64 plannedValue)
+{
+    return kindDigit + plannedValue * 10;
+}
+inline bool CountsRepetitions(qint64 tag)
+{
+    return KindDigit(tag) > 0;
+}

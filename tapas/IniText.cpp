@@ -34,7 +34,6 @@ QStringView withoutBlanks(QStringView name)
     return name;
 }
 
-
 bool hasLineBreak(const QString &text)
 {
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
@@ -255,7 +254,7 @@ void IniText::insertLine(int index, const QString &text)
         if (!before.bytes.isEmpty())
             before.bytes += *encodeIniText(iniLineEndText(end), m_encoding);
     }
-    m_lines.insert(m_lines.begin() + index, Line {text, QByteArray(), end});
+    m_lines.insert(m_lines.begin() + index, Line{text, QByteArray(), end});
 }
 
 QString IniText::toString() const

@@ -26,8 +26,7 @@ bool InlineEditorKeys::eventFilter(QObject *watched, QEvent *event)
         return false;
     auto *widget = qobject_cast<QWidget *>(watched);
     // Only keys meant for the window itself: an open box or menu keeps its own.
-    if (!widget || widget->window() != m_form || QApplication::activePopupWidget()
-        || QApplication::activeModalWidget())
+    if (!widget || widget->window() != m_form || QApplication::activePopupWidget() || QApplication::activeModalWidget())
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)

@@ -40,7 +40,8 @@ void JournalHistory::Load()
     auto totals = std::make_shared<PracticeTotals>();
     auto end = std::make_shared<qint64>(0);
     m_reader.reset(QThread::create([fileName, totals, end, this] {
-        *end = ScanJournal(fileName, 0, [&totals](const Practice &practice) { totals->Add(practice); }, &m_cancel);
+        *end = ScanJournal(
+            fileName, 0, [&totals](const Practice &practice) { totals->Add(practice); }, &m_cancel);
     }));
     connect(m_reader.get(), &QThread::finished, this, [this, totals, end] {
         m_totals = std::move(*totals);

@@ -15,7 +15,7 @@ qint64 ScanJournal(const QString &fileName, qint64 from, const std::function<voi
     if (!file.open(QIODevice::ReadOnly) || !file.seek(from))
         return from;
 
-    QByteArray buffer;     // what is read and not yet taken apart
+    QByteArray buffer;      // what is read and not yet taken apart
     qint64 bufferAt = from; // the file offset of its first byte
     bool atEnd = false;
     while (!atEnd) {

@@ -39,8 +39,9 @@ void MinutesChart::SetMinutes(const QVector<qint64> &secondsPerDay, int daysElap
     double total = 0;
     for (double minutes : std::as_const(m_minutes))
         total += minutes;
-    const QString days = m_minutes.size() == 1 ? QStringLiteral("o zi")
-                                                : QStringLiteral("ultimele ") + CountOf(m_minutes.size(), QStringLiteral("zile"));
+    const QString days = m_minutes.size() == 1
+                             ? QStringLiteral("o zi")
+                             : QStringLiteral("ultimele ") + CountOf(m_minutes.size(), QStringLiteral("zile"));
     setAccessibleDescription(QStringLiteral("%1: în medie %2 min pe zi, plan %3 min; ultima zi %4 min")
                                  .arg(days)
                                  .arg(qRound64(total / m_minutes.size()))
@@ -56,8 +57,8 @@ void MinutesChart::paintEvent(QPaintEvent *)
     painter.setPen(QPen(axisGrey, 1));
     painter.drawLine(area.bottomLeft(), area.bottomRight());
 
-    const double highest = std::max({double(m_planned), 1.0, m_minutes.isEmpty() ? 0.0
-                                                                 : *std::max_element(m_minutes.cbegin(), m_minutes.cend())});
+    const double highest = std::max(
+        {double(m_planned), 1.0, m_minutes.isEmpty() ? 0.0 : *std::max_element(m_minutes.cbegin(), m_minutes.cend())});
     const double scale = area.height() / (highest * 1.1);
     if (!m_minutes.isEmpty()) {
         const double slot = area.width() / m_minutes.size();
@@ -79,6 +80,5 @@ void MinutesChart::paintEvent(QPaintEvent *)
     painter.setFont(small);
     painter.setPen(palette().color(QPalette::WindowText));
     const QRectF labels(area.left(), area.bottom() + 1, area.width(), labelHeight - 1);
-    painter.drawText(labels, Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("plan: %1 min pe zi").arg(m_planned));
+    painter.drawText(labels, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("plan: %1 min pe zi").arg(m_planned));
 }

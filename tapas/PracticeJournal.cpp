@@ -93,8 +93,7 @@ bool readsBack(const Practice &practice)
         return false;
     const std::optional<Practice> back = ParseJournalFields(*fields);
     return back && back->programme == practice.programme && back->exercise == practice.exercise
-        && back->unit == practice.unit && back->amount == practice.amount
-        && back->at.date() == practice.at.date();
+           && back->unit == practice.unit && back->amount == practice.amount && back->at.date() == practice.at.date();
 }
 
 } // namespace

@@ -22,7 +22,7 @@ struct Practice
     bool operator==(const Practice &other) const
     {
         return at == other.at && programme == other.programme && exercise == other.exercise && unit == other.unit
-            && amount == other.amount;
+               && amount == other.amount;
     }
 };
 

@@ -10,7 +10,8 @@ void PracticeTotals::Add(const Practice &practice)
     }
     const qint64 day = practice.at.date().toJulianDay();
     // Days of the years 0 to 9999 that dates are read in fit in the upper half.
-    const quint64 key = (quint64(day) << 32) | (quint64(exercise) << 1) | quint64(practice.unit == PracticeUnit::Repetitions);
+    const quint64 key =
+        (quint64(day) << 32) | (quint64(exercise) << 1) | quint64(practice.unit == PracticeUnit::Repetitions);
     ProgrammeTotals &programme = m_programmes[practice.programme];
     const auto found = programme.index.constFind(key);
     if (found == programme.index.constEnd()) {

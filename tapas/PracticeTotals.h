@@ -23,11 +23,11 @@ public:
 private:
     struct Total
     {
-        qint64 day = 0; // Julian day
+        qint64 day = 0;      // Julian day
         qint32 exercise = 0; // into m_exercises
         PracticeUnit unit = PracticeUnit::Minutes;
         qint64 amount = 0;
-        qint64 atMs = 0; // the latest practice's end
+        qint64 atMs = 0;     // the latest practice's end
         qint32 atOffset = 0; // its offset from UTC, in seconds
     };
     struct ProgrammeTotals

@@ -39,8 +39,7 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *focusChild() const override { return nullptr; }
-    QVector<QPair<QAccessibleInterface *, QAccessible::Relation>>
-    relations(QAccessible::Relation) const override
+    QVector<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation) const override
     {
         return {};
     }
@@ -48,7 +47,7 @@ public:
     {
         return kind == QAccessible::Name && isValid() ? m_calendar->DayName(m_index) : QString();
     }
-    void setText(QAccessible::Text, const QString &) override {}
+    void setText(QAccessible::Text, const QString &) override { }
     QRect rect() const override
     {
         if (!isValid())
@@ -254,27 +253,13 @@ void ProgrammeCalendar::keyPressEvent(QKeyEvent *event)
     }
     int step = 0;
     switch (event->key()) {
-    case Qt::Key_Left:
-        step = layoutDirection() == Qt::RightToLeft ? 1 : -1;
-        break;
-    case Qt::Key_Right:
-        step = layoutDirection() == Qt::RightToLeft ? -1 : 1;
-        break;
-    case Qt::Key_Up:
-        step = -7;
-        break;
-    case Qt::Key_Down:
-        step = 7;
-        break;
-    case Qt::Key_Home:
-        SetCurrent(0);
-        return;
-    case Qt::Key_End:
-        SetCurrent(Count() - 1);
-        return;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
+    case Qt::Key_Left: step = layoutDirection() == Qt::RightToLeft ? 1 : -1; break;
+    case Qt::Key_Right: step = layoutDirection() == Qt::RightToLeft ? -1 : 1; break;
+    case Qt::Key_Up: step = -7; break;
+    case Qt::Key_Down: step = 7; break;
+    case Qt::Key_Home: SetCurrent(0); return;
+    case Qt::Key_End: SetCurrent(Count() - 1); return;
+    default: QWidget::keyPressEvent(event); return;
     }
     // A move past either end stays on the last day reached.
     SetCurrent(qBound(0, m_current + step, Count() - 1));

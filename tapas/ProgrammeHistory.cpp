@@ -16,16 +16,11 @@ QString daysText(int days)
 QString DayStateText(DayState state)
 {
     switch (state) {
-    case DayState::Practised:
-        return QStringLiteral("practicat");
-    case DayState::Partial:
-        return QStringLiteral("parțial");
-    case DayState::Missed:
-        return QStringLiteral("nepracticat");
-    case DayState::Today:
-        return QStringLiteral("azi");
-    case DayState::Future:
-        break;
+    case DayState::Practised: return QStringLiteral("practicat");
+    case DayState::Partial: return QStringLiteral("parțial");
+    case DayState::Missed: return QStringLiteral("nepracticat");
+    case DayState::Today: return QStringLiteral("azi");
+    case DayState::Future: break;
     }
     return QStringLiteral("în viitor");
 }
@@ -152,10 +147,10 @@ QString BestStreakText(int days)
 
 QString DaysPractisedText(int practised, int elapsed, int partial)
 {
-    QString text = QStringLiteral("%1 din %2 %3")
-                       .arg(practised)
-                       .arg(daysText(elapsed), practised == 1 ? QStringLiteral("practicată")
-                                                              : QStringLiteral("practicate"));
+    QString text =
+        QStringLiteral("%1 din %2 %3")
+            .arg(practised)
+            .arg(daysText(elapsed), practised == 1 ? QStringLiteral("practicată") : QStringLiteral("practicate"));
     if (partial > 0)
         text += QStringLiteral(", %1 parțial").arg(partial);
     return text;

@@ -44,8 +44,8 @@ public:
     // and end dates, at least one, in either order. The practices are the
     // programme's own; each counts for the day on the clock it was written by.
     // Exercises planned at 0 are no part of the plan.
-    ProgrammeHistory(QDate start, QDate end, const QList<PlannedExercise> &plan,
-                     const QList<Practice> &practices, QDate today);
+    ProgrammeHistory(QDate start, QDate end, const QList<PlannedExercise> &plan, const QList<Practice> &practices,
+                     QDate today);
 
     bool isEmpty() const { return m_states.isEmpty(); }
     QDate start() const { return m_start; }

@@ -85,9 +85,9 @@ void TMainForm::RefreshProgressScreen()
     m_progressDay = today;
     const bool current = m_rememberedTapas && !m_rememberedTapas->trimmed().isEmpty();
     TxtProgressNone->setVisible(!current);
-    for (QWidget *shown : std::initializer_list<QWidget *>{TxtProgressProgramme, TxtStreak, TxtBestStreak,
-                                                           TxtDaysPractised, CalProgramme, LegendDays, TxtChartTitle,
-                                                           ChartMinutes, TxtExerciseTotals})
+    for (QWidget *shown :
+         std::initializer_list<QWidget *>{TxtProgressProgramme, TxtStreak, TxtBestStreak, TxtDaysPractised,
+                                          CalProgramme, LegendDays, TxtChartTitle, ChartMinutes, TxtExerciseTotals})
         shown->setVisible(current);
     if (!current) {
         CalProgramme->SetHistory(ProgrammeHistory());
@@ -100,8 +100,7 @@ void TMainForm::RefreshProgressScreen()
     TxtProgressProgramme->setText(EdTapasName->text() + QLatin1Char('\n') + ProgrammeDayText(start, end, today));
     TxtStreak->setText(StreakText(history.currentStreak()));
     TxtBestStreak->setText(BestStreakText(history.bestStreak()));
-    TxtDaysPractised->setText(
-        DaysPractisedText(history.daysPractised(), history.daysElapsed(), history.daysPartial()));
+    TxtDaysPractised->setText(DaysPractisedText(history.daysPractised(), history.daysElapsed(), history.daysPartial()));
     CalProgramme->SetHistory(history);
     ChartMinutes->SetMinutes(history.secondsPerDay(), history.daysElapsed(), history.plannedMinutesPerDay());
 

@@ -13,8 +13,8 @@
 
 void TMainForm::DEEndTapasChange(QObject *)
 {
-    const qint64 days = WholeDaysBetween(DateTimeValue::fromDate(DEStartTapas->date()),
-                                         DateTimeValue::fromDate(DEEndTapas->date()));
+    const qint64 days =
+        WholeDaysBetween(DateTimeValue::fromDate(DEStartTapas->date()), DateTimeValue::fromDate(DEEndTapas->date()));
     // The box clamps to its own range.
     SpbTapasDays->setValue(int(qMin<qint64>(days, INT_MAX)));
 }

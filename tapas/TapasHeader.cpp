@@ -19,8 +19,8 @@ void TMainForm::Text3Click(QObject *)
 {
     // A programme is found by its name: without one there is nothing to save under.
     if (EdTapasName->text().trimmed().isEmpty()) {
-        ShowMessageDialog(QStringLiteral("Dați un nume programului înainte de a-l salva."), mtWarning,
-                          buttonBit(mbOK), mbOK, 0, [this](TModalResult) { EdTapasName->setFocus(); });
+        ShowMessageDialog(QStringLiteral("Dați un nume programului înainte de a-l salva."), mtWarning, buttonBit(mbOK),
+                          mbOK, 0, [this](TModalResult) { EdTapasName->setFocus(); });
         return;
     }
     SaveTapasData();

@@ -103,8 +103,14 @@ void TMainForm::CbTapasListChange(QObject *)
         SelectTapas(CbTapasList->currentText());
 }
 
-void TMainForm::SpeedButton19Click(QObject *) { StepTapas(1); }
-void TMainForm::SpeedButton20Click(QObject *) { StepTapas(-1); }
+void TMainForm::SpeedButton19Click(QObject *)
+{
+    StepTapas(1);
+}
+void TMainForm::SpeedButton20Click(QObject *)
+{
+    StepTapas(-1);
+}
 
 void TMainForm::StepTapas(int step)
 {

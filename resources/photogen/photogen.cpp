@@ -26,7 +26,10 @@ constexpr double pi = 3.14159265358979323846;
 class Rng
 {
 public:
-    explicit Rng(quint64 seed) : m_state(seed) {}
+    explicit Rng(quint64 seed)
+        : m_state(seed)
+    {
+    }
     quint64 next()
     {
         quint64 z = (m_state += 0x9E3779B97F4A7C15ull);
@@ -47,23 +50,23 @@ struct Palette
 
 const Palette palettes[] = {
     // dawn rose
-    {QColor(0x1d2b53), QColor(0x6b5b95), QColor(0xf4b6a0), QColor(0xfff1d6), QColor(0xb49ab8),
-     QColor(0x2a2340), QColor(0x2b3a5a), QColor(0xf3e6ee)},
+    {QColor(0x1d2b53), QColor(0x6b5b95), QColor(0xf4b6a0), QColor(0xfff1d6), QColor(0xb49ab8), QColor(0x2a2340),
+     QColor(0x2b3a5a), QColor(0xf3e6ee)},
     // golden sunrise
-    {QColor(0x24406e), QColor(0xc9826b), QColor(0xffd59a), QColor(0xfff6e0), QColor(0xc69a8a),
-     QColor(0x3a2c33), QColor(0x3b4560), QColor(0xfff0d8)},
+    {QColor(0x24406e), QColor(0xc9826b), QColor(0xffd59a), QColor(0xfff6e0), QColor(0xc69a8a), QColor(0x3a2c33),
+     QColor(0x3b4560), QColor(0xfff0d8)},
     // misty blue morning
-    {QColor(0x8fa6bf), QColor(0xb9c8d6), QColor(0xe6ebef), QColor(0xfbfbf5), QColor(0xa8b8c8),
-     QColor(0x3d4d5c), QColor(0x7d90a3), QColor(0xf2f5f7)},
+    {QColor(0x8fa6bf), QColor(0xb9c8d6), QColor(0xe6ebef), QColor(0xfbfbf5), QColor(0xa8b8c8), QColor(0x3d4d5c),
+     QColor(0x7d90a3), QColor(0xf2f5f7)},
     // lavender dusk
-    {QColor(0x2e2a52), QColor(0x7d6aa8), QColor(0xe9b9c9), QColor(0xffe9e0), QColor(0x8e7fae),
-     QColor(0x201c35), QColor(0x2d2c4c), QColor(0xe8dcef)},
+    {QColor(0x2e2a52), QColor(0x7d6aa8), QColor(0xe9b9c9), QColor(0xffe9e0), QColor(0x8e7fae), QColor(0x201c35),
+     QColor(0x2d2c4c), QColor(0xe8dcef)},
     // mint morning
-    {QColor(0x6f9fb0), QColor(0xa9cfc8), QColor(0xf3efd6), QColor(0xfffbe8), QColor(0x8fb3a8),
-     QColor(0x2f4a44), QColor(0x5d8a88), QColor(0xf4f7ef)},
+    {QColor(0x6f9fb0), QColor(0xa9cfc8), QColor(0xf3efd6), QColor(0xfffbe8), QColor(0x8fb3a8), QColor(0x2f4a44),
+     QColor(0x5d8a88), QColor(0xf4f7ef)},
     // blue hour
-    {QColor(0x0f1a33), QColor(0x2e4a7a), QColor(0x8fa5c8), QColor(0xe9eef8), QColor(0x4c648c),
-     QColor(0x0e1626), QColor(0x182640), QColor(0xc9d4e6)},
+    {QColor(0x0f1a33), QColor(0x2e4a7a), QColor(0x8fa5c8), QColor(0xe9eef8), QColor(0x4c648c), QColor(0x0e1626),
+     QColor(0x182640), QColor(0xc9d4e6)},
 };
 
 enum class Scene { Mountains, Lake, Sea, MistyHills, Candle };
@@ -76,16 +79,16 @@ struct PhotoPlan
 
 // Mostly portrait, within 647–1600 wide and 957–3198 high.
 const PhotoPlan plans[photoCount] = {
-    {860, 1140, Scene::Mountains}, {961, 2132, Scene::Lake},      {720, 1280, Scene::MistyHills},
-    {1080, 1920, Scene::Sea},      {647, 1150, Scene::Candle},    {800, 1200, Scene::Lake},
-    {1200, 1800, Scene::Mountains}, {900, 1600, Scene::MistyHills}, {900, 3198, Scene::Lake},
-    {1600, 1067, Scene::Sea},      {768, 1024, Scene::Candle},    {1024, 1536, Scene::Mountains},
-    {750, 1334, Scene::Sea},       {828, 1792, Scene::MistyHills}, {1125, 2436, Scene::Lake},
-    {1600, 957, Scene::Mountains}, {680, 1020, Scene::Candle},    {960, 1440, Scene::Sea},
-    {1242, 2208, Scene::MistyHills}, {700, 1400, Scene::Lake},    {864, 1536, Scene::Mountains},
-    {1000, 1500, Scene::Sea},      {647, 970, Scene::Candle},     {1080, 1350, Scene::MistyHills},
-    {900, 1200, Scene::Lake},      {1170, 2532, Scene::Mountains}, {800, 1422, Scene::Sea},
-    {1280, 1707, Scene::MistyHills}, {1050, 1400, Scene::Candle}, {1200, 1600, Scene::Lake},
+    {860, 1140, Scene::Mountains},   {961, 2132, Scene::Lake},       {720, 1280, Scene::MistyHills},
+    {1080, 1920, Scene::Sea},        {647, 1150, Scene::Candle},     {800, 1200, Scene::Lake},
+    {1200, 1800, Scene::Mountains},  {900, 1600, Scene::MistyHills}, {900, 3198, Scene::Lake},
+    {1600, 1067, Scene::Sea},        {768, 1024, Scene::Candle},     {1024, 1536, Scene::Mountains},
+    {750, 1334, Scene::Sea},         {828, 1792, Scene::MistyHills}, {1125, 2436, Scene::Lake},
+    {1600, 957, Scene::Mountains},   {680, 1020, Scene::Candle},     {960, 1440, Scene::Sea},
+    {1242, 2208, Scene::MistyHills}, {700, 1400, Scene::Lake},       {864, 1536, Scene::Mountains},
+    {1000, 1500, Scene::Sea},        {647, 970, Scene::Candle},      {1080, 1350, Scene::MistyHills},
+    {900, 1200, Scene::Lake},        {1170, 2532, Scene::Mountains}, {800, 1422, Scene::Sea},
+    {1280, 1707, Scene::MistyHills}, {1050, 1400, Scene::Candle},    {1200, 1600, Scene::Lake},
 };
 
 QColor mix(const QColor &a, const QColor &b, double t, int alpha = 255)
@@ -149,8 +152,8 @@ std::vector<double> ridge(Rng &rng, int points, double roughness, int smoothing)
 }
 
 // One range of mountains or hills: ridge around baseY, filled down to bottom.
-QPainterPath rangePath(Rng &rng, QSize size, double baseY, double amplitude, double roughness,
-                       int smoothing, double bottom)
+QPainterPath rangePath(Rng &rng, QSize size, double baseY, double amplitude, double roughness, int smoothing,
+                       double bottom)
 {
     const int points = 257;
     const std::vector<double> h = ridge(rng, points, roughness, smoothing);
@@ -200,8 +203,8 @@ void paintMist(QPainter &p, Rng &rng, QSize size, double centreY, double thickne
 
 // Layered ranges from the haze of the distance to the dark of the foreground,
 // with mist settling between them.
-void paintRanges(QPainter &p, Rng &rng, QSize size, const Palette &pal, double top, double bottom,
-                 int layers, double amplitude, double roughness, bool mist)
+void paintRanges(QPainter &p, Rng &rng, QSize size, const Palette &pal, double top, double bottom, int layers,
+                 double amplitude, double roughness, bool mist)
 {
     for (int layer = 0; layer < layers; ++layer) {
         const double t = layers == 1 ? 1.0 : double(layer) / (layers - 1);
@@ -367,8 +370,8 @@ void paintLandscape(QPainter &p, QImage &image, Rng &rng, Scene scene, const Pal
 {
     const QSize size = image.size();
     const double w = size.width(), h = size.height();
-    const double horizon = h * (scene == Scene::Lake || scene == Scene::Sea ? rng.uniform(0.5, 0.62)
-                                                                            : rng.uniform(0.55, 0.7));
+    const double horizon =
+        h * (scene == Scene::Lake || scene == Scene::Sea ? rng.uniform(0.5, 0.62) : rng.uniform(0.55, 0.7));
     paintSky(p, size, horizon, pal);
     const double sunX = w * rng.uniform(0.3, 0.7);
     const double sunRadius = w * rng.uniform(0.035, 0.06);
@@ -403,8 +406,7 @@ void paintLandscape(QPainter &p, QImage &image, Rng &rng, Scene scene, const Pal
         p.setRenderHint(QPainter::Antialiasing);
         paintGlitter(p, rng, size, horizon, sunX, pal);
         break;
-    case Scene::Candle:
-        break;
+    case Scene::Candle: break;
     }
 }
 

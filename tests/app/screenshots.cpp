@@ -93,22 +93,25 @@ bool prepareProgramme(const QDir &data)
     const QDate today = QDate::currentDate();
     const QDate start = today.addDays(-11);
     const auto date = [](QDate day) { return day.toString(QStringLiteral("dd.MM.yyyy")).toUtf8(); };
-    const QByteArray now = QDateTime::currentDateTime().toOffsetFromUtc(QDateTime::currentDateTime().offsetFromUtc())
-                               .toString(Qt::ISODate).toUtf8();
+    const QByteArray now = QDateTime::currentDateTime()
+                               .toOffsetFromUtc(QDateTime::currentDateTime().offsetFromUtc())
+                               .toString(Qt::ISODate)
+                               .toUtf8();
     const QByteArray yesterday = today.addDays(-1).toString(Qt::ISODate).toUtf8() + "T07:00:00";
     return writeFile(data.filePath(QStringLiteral("user.data")),
                      "[Current]\r\nTapas=Tapasul de primăvară\r\n"
-                     "[TapasName___Tapasul de primăvară]\r\nStartDate=" + date(start) + "\r\nEndDate="
-                         + date(start.addDays(40)) + "\r\nDetails=Dimineața, înainte de răsărit\r\n"
-                     "[TapasAsanas_Tapasul de primăvară]\r\nPADAHASTASANA   =15\r\nTALASANA   =10\r\n"
-                     "UDDHIYANA BANDHA  =20\r\nNAULI-KRIYA   =30\r\nBHUJANGASANA   =5\r\n")
-        && writeFile(data.filePath(QStringLiteral("journal.csv")),
-                     "Data și ora,Tapas,Exercițiu,Cantitate,Unitate\r\n"
-                     + yesterday + ",Tapasul de primăvară,PADAHASTASANA,15,min\r\n"
-                     + now + ",Tapasul de primăvară,PADAHASTASANA,7,min\r\n"
-                     + now + ",Tapasul de primăvară,NAULI-KRIYA,12,rep\r\n"
-                     + now + ",Tapasul de primăvară,VIRASANA,5,min\r\n"
-                     + now + ",Tapasul de primăvară,UDDHIYANA BANDHA,20,rep\r\n");
+                     "[TapasName___Tapasul de primăvară]\r\nStartDate="
+                         + date(start) + "\r\nEndDate=" + date(start.addDays(40))
+                         + "\r\nDetails=Dimineața, înainte de răsărit\r\n"
+                           "[TapasAsanas_Tapasul de primăvară]\r\nPADAHASTASANA   =15\r\nTALASANA   =10\r\n"
+                           "UDDHIYANA BANDHA  =20\r\nNAULI-KRIYA   =30\r\nBHUJANGASANA   =5\r\n")
+           && writeFile(data.filePath(QStringLiteral("journal.csv")),
+                        "Data și ora,Tapas,Exercițiu,Cantitate,Unitate\r\n" + yesterday
+                            + ",Tapasul de primăvară,PADAHASTASANA,15,min\r\n" + now
+                            + ",Tapasul de primăvară,PADAHASTASANA,7,min\r\n" + now
+                            + ",Tapasul de primăvară,NAULI-KRIYA,12,rep\r\n" + now
+                            + ",Tapasul de primăvară,VIRASANA,5,min\r\n" + now
+                            + ",Tapasul de primăvară,UDDHIYANA BANDHA,20,rep\r\n");
 }
 
 // A programme of the given days from start, with its journal: every day up to
@@ -131,11 +134,12 @@ bool prepareHistory(const QDir &data, QDate start, int days, const QList<int> &m
     }
     return writeFile(data.filePath(QStringLiteral("user.data")),
                      "[Current]\r\nTapas=Tapasul de iarnă\r\n"
-                     "[TapasName___Tapasul de iarnă]\r\nStartDate=" + date(start) + "\r\nEndDate="
-                         + date(start.addDays(days)) + "\r\n"
-                     "[TapasAsanas_Tapasul de iarnă]\r\nPADAHASTASANA   =15\r\nTALASANA   =10\r\n"
-                     "NAULI-KRIYA   =30\r\n")
-        && writeFile(data.filePath(QStringLiteral("journal.csv")), journal);
+                     "[TapasName___Tapasul de iarnă]\r\nStartDate="
+                         + date(start) + "\r\nEndDate=" + date(start.addDays(days))
+                         + "\r\n"
+                           "[TapasAsanas_Tapasul de iarnă]\r\nPADAHASTASANA   =15\r\nTALASANA   =10\r\n"
+                           "NAULI-KRIYA   =30\r\n")
+           && writeFile(data.filePath(QStringLiteral("journal.csv")), journal);
 }
 
 // The progress screen of a programme prepared by prepareHistory.
@@ -309,7 +313,8 @@ int main(int argc, char *argv[])
     ok = save(form, folder, QStringLiteral("progress-none")) && ok;
     const QDate today = QDate::currentDate();
     ok = saveProgress(folder, QStringLiteral("progress-half-done"), today.addDays(-10), 20, {4}, {7},
-                      QStringLiteral("progress-keyboard")) && ok;
+                      QStringLiteral("progress-keyboard"))
+         && ok;
     ok = saveProgress(folder, QStringLiteral("progress-finished"), today.addDays(-30), 21, {9}, {15}) && ok;
     // The daily reminder's settings over the programme's window, on, before sunrise.
     named.Ini->WriteString(QStringLiteral("Reminder"), QStringLiteral("Enabled"), QStringLiteral("1"));

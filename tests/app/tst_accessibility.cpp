@@ -126,10 +126,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        UseOfflineWindowSettings();
-    }
+    void initTestCase() { UseOfflineWindowSettings(); }
 
     void init()
     {
@@ -157,19 +154,19 @@ private slots:
         QTest::addColumn<QStringList>("buttons");
         QTest::newRow("start screen") << "start" << QStringList{"Editare", "Răsărit", "Informații"};
         QTest::newRow("reminder") << "reminder" << QStringList{"Desigur"};
-        QTest::newRow("programme editor")
-            << "editor"
-            << QStringList{"Salvează datele", "Aplică", "Data început", "Data finalizare", "Total zile",
-                           "Alege tapasul"};
+        QTest::newRow("programme editor") << "editor" << QStringList{"Salvează datele", "Aplică",     "Data început",
+                                                                     "Data finalizare", "Total zile", "Alege tapasul"};
         QTest::newRow("session, counter")
             << "counter" << QStringList{"Scade", "Adaugă", "Resetează contorul", "Închei execuția"};
         QTest::newRow("session, countdown")
-            << "countdown"
-            << QStringList{"Plus o oră", "Minus o secundă", "START", "Închei execuția"};
-        QTest::newRow("astro screen")
-            << "astro"
-            << QStringList{"Înapoi", "Informații", "Mai multe", "Calculează la poziția geografică actuală",
-                           "Calculează la această poziție geografică", "Infomații Extinse"};
+            << "countdown" << QStringList{"Plus o oră", "Minus o secundă", "START", "Închei execuția"};
+        QTest::newRow("astro screen") << "astro"
+                                      << QStringList{"Înapoi",
+                                                     "Informații",
+                                                     "Mai multe",
+                                                     "Calculează la poziția geografică actuală",
+                                                     "Calculează la această poziție geografică",
+                                                     "Infomații Extinse"};
         QTest::newRow("help screen") << "help" << QStringList{"Înapoi"};
     }
 
@@ -209,12 +206,18 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("exercise list") << "ListBox1" << "Lista de asane";
-        QTest::newRow("filter date") << "DateEdit1" << "Data filtrului";
-        QTest::newRow("astro date") << "DEDate" << "Data calculului";
-        QTest::newRow("programme start") << "DEStartTapas" << "Data început";
-        QTest::newRow("programme end") << "DEEndTapas" << "Data finalizare";
-        QTest::newRow("search box") << "EdSearchForCity" << "Căutare localitate";
+        QTest::newRow("exercise list") << "ListBox1"
+                                       << "Lista de asane";
+        QTest::newRow("filter date") << "DateEdit1"
+                                     << "Data filtrului";
+        QTest::newRow("astro date") << "DEDate"
+                                    << "Data calculului";
+        QTest::newRow("programme start") << "DEStartTapas"
+                                         << "Data început";
+        QTest::newRow("programme end") << "DEEndTapas"
+                                       << "Data finalizare";
+        QTest::newRow("search box") << "EdSearchForCity"
+                                    << "Căutare localitate";
     }
 
     void namedInputs()
@@ -282,7 +285,9 @@ private slots:
         QVERIFY(inTree(QStringLiteral("PAUZĂ")));
 
         // "Închei execuția": back to the start screen, everything stopped.
-        inTree(QStringLiteral("Închei execuția"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        inTree(QStringLiteral("Închei execuția"))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(m_window->TabControl1->currentWidget(), m_window->StartScreenTab);
         QVERIFY(!m_window->CronometerTimer->isActive());
 

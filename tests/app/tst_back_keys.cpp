@@ -71,12 +71,18 @@ void TestBackKeys::desktopKeysGoBack_data()
     QTest::addColumn<QString>("focus");
     for (const char *key : {"Escape", "Alt+Left"}) {
         const QString k = QLatin1String(key);
-        QTest::addRow("%s on the session screen", key) << k << "session" << "TxtBtnStartStop";
-        QTest::addRow("%s on the astro screen, in a coordinate", key) << k << "astro" << "EdLatitude";
-        QTest::addRow("%s on the astro screen, in the time zones", key) << k << "astro" << "cbTimeZone";
-        QTest::addRow("%s on the help screen", key) << k << "help" << "Memo3";
-        QTest::addRow("%s on the start screen: the exit question", key) << k << "start" << "ListBox1";
-        QTest::addRow("%s on the start screen, in the date filter", key) << k << "start" << "DateEdit1";
+        QTest::addRow("%s on the session screen", key) << k << "session"
+                                                       << "TxtBtnStartStop";
+        QTest::addRow("%s on the astro screen, in a coordinate", key) << k << "astro"
+                                                                      << "EdLatitude";
+        QTest::addRow("%s on the astro screen, in the time zones", key) << k << "astro"
+                                                                        << "cbTimeZone";
+        QTest::addRow("%s on the help screen", key) << k << "help"
+                                                    << "Memo3";
+        QTest::addRow("%s on the start screen: the exit question", key) << k << "start"
+                                                                        << "ListBox1";
+        QTest::addRow("%s on the start screen, in the date filter", key) << k << "start"
+                                                                         << "DateEdit1";
     }
 }
 

@@ -72,10 +72,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        UseOfflineWindowSettings();
-    }
+    void initTestCase() { UseOfflineWindowSettings(); }
 
     void init()
     {
@@ -95,26 +92,46 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("control");
         // Screens other than the start screen lead back to it; the start screen asks.
-        QTest::newRow("latitude edit") << "AstroTab" << "EdLatitude";
-        QTest::newRow("longitude edit") << "AstroTab" << "EdLongitude";
-        QTest::newRow("search box") << "AstroTab" << "EdSearchForCity";
-        QTest::newRow("astro date editor") << "AstroTab" << "DEDate";
-        QTest::newRow("summer time spin box") << "AstroTab" << "sbSummerTime";
-        QTest::newRow("time zone combo box") << "AstroTab" << "cbTimeZone";
-        QTest::newRow("extended report memo") << "AstroTab" << "Button5";
-        QTest::newRow("astro back button") << "AstroTab" << "SpeedButton11";
-        QTest::newRow("help memo") << "HelpTab" << "Memo3";
-        QTest::newRow("session arrow") << "AsanaCounterTab" << "SbIncCounter";
-        QTest::newRow("session start text") << "AsanaCounterTab" << "TxtBtnStartStop";
-        QTest::newRow("filter date editor") << "StartScreenTab" << "DateEdit1";
-        QTest::newRow("exercise list") << "StartScreenTab" << "ListBox1";
-        QTest::newRow("filter check box") << "StartScreenTab" << "CbShowOnlyTapas";
-        QTest::newRow("programme combo box") << "tapas" << "CbTapasList";
-        QTest::newRow("programme start date") << "tapas" << "DEStartTapas";
-        QTest::newRow("programme days spin box") << "tapas" << "SpbTapasDays";
-        QTest::newRow("description memo") << "tapas" << "Memo2";
-        QTest::newRow("save text") << "tapas" << "Text3";
-        QTest::newRow("planned value spin box") << "editor" << "SpinBox1";
+        QTest::newRow("latitude edit") << "AstroTab"
+                                       << "EdLatitude";
+        QTest::newRow("longitude edit") << "AstroTab"
+                                        << "EdLongitude";
+        QTest::newRow("search box") << "AstroTab"
+                                    << "EdSearchForCity";
+        QTest::newRow("astro date editor") << "AstroTab"
+                                           << "DEDate";
+        QTest::newRow("summer time spin box") << "AstroTab"
+                                              << "sbSummerTime";
+        QTest::newRow("time zone combo box") << "AstroTab"
+                                             << "cbTimeZone";
+        QTest::newRow("extended report memo") << "AstroTab"
+                                              << "Button5";
+        QTest::newRow("astro back button") << "AstroTab"
+                                           << "SpeedButton11";
+        QTest::newRow("help memo") << "HelpTab"
+                                   << "Memo3";
+        QTest::newRow("session arrow") << "AsanaCounterTab"
+                                       << "SbIncCounter";
+        QTest::newRow("session start text") << "AsanaCounterTab"
+                                            << "TxtBtnStartStop";
+        QTest::newRow("filter date editor") << "StartScreenTab"
+                                            << "DateEdit1";
+        QTest::newRow("exercise list") << "StartScreenTab"
+                                       << "ListBox1";
+        QTest::newRow("filter check box") << "StartScreenTab"
+                                          << "CbShowOnlyTapas";
+        QTest::newRow("programme combo box") << "tapas"
+                                             << "CbTapasList";
+        QTest::newRow("programme start date") << "tapas"
+                                              << "DEStartTapas";
+        QTest::newRow("programme days spin box") << "tapas"
+                                                 << "SpbTapasDays";
+        QTest::newRow("description memo") << "tapas"
+                                          << "Memo2";
+        QTest::newRow("save text") << "tapas"
+                                   << "Text3";
+        QTest::newRow("planned value spin box") << "editor"
+                                                << "SpinBox1";
     }
 
     void backKeyWhereverTheFocusIs()
@@ -167,9 +184,12 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("questions");
-        QTest::newRow("astro screen, search box") << "AstroTab" << "EdSearchForCity" << 0;
-        QTest::newRow("help screen, memo") << "HelpTab" << "Memo3" << 0;
-        QTest::newRow("start screen, list") << "StartScreenTab" << "ListBox1" << 1;
+        QTest::newRow("astro screen, search box") << "AstroTab"
+                                                  << "EdSearchForCity" << 0;
+        QTest::newRow("help screen, memo") << "HelpTab"
+                                           << "Memo3" << 0;
+        QTest::newRow("start screen, list") << "StartScreenTab"
+                                            << "ListBox1" << 1;
     }
 
     void heldBackKeyTakesOneStep()
@@ -276,35 +296,32 @@ private slots:
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("start screen")
-            << "StartScreenTab"
-            << QStringList{"SpeedButton1", "SbChangeTapas", "LbSunriseTime", "SpeedButton2", "ListBox1", "DateEdit1",
-                           "CbShowOnlyTapas", "CheckBox2"};
+        QTest::newRow("start screen") << "StartScreenTab"
+                                      << QStringList{"SpeedButton1", "SbChangeTapas", "LbSunriseTime",   "SpeedButton2",
+                                                     "ListBox1",     "DateEdit1",     "CbShowOnlyTapas", "CheckBox2"};
         // In edit mode the filter row is disabled, and out of reach; so are the
         // programme arrows while there is no programme to step to.
         QTest::newRow("start screen, programme editor")
-            << "tapas"
-            << QStringList{"SpeedButton1", "SbChangeTapas", "LbSunriseTime", "SpeedButton2", "CbTapasList", "EdTapasName",
-                           "SpeedButton15", "SpeedButton10",
-                           "DEStartTapas", "SpeedButton12", "DEEndTapas", "SpeedButton13", "SpbTapasDays",
-                           "Memo2", "Text3", "ListBox1"};
+            << "tapas" << QStringList{"SpeedButton1", "SbChangeTapas", "LbSunriseTime", "SpeedButton2",
+                                      "CbTapasList",  "EdTapasName",   "SpeedButton15", "SpeedButton10",
+                                      "DEStartTapas", "SpeedButton12", "DEEndTapas",    "SpeedButton13",
+                                      "SpbTapasDays", "Memo2",         "Text3",         "ListBox1"};
         QTest::newRow("start screen, planned-value editor")
             << "editor"
-            << QStringList{"SpeedButton1", "SbChangeTapas", "LbSunriseTime", "SpeedButton2", "CbTapasList", "EdTapasName",
-                           "SpeedButton15", "SpeedButton10",
-                           "DEStartTapas", "SpeedButton12", "DEEndTapas", "SpeedButton13", "SpbTapasDays",
-                           "Memo2", "Text3", "ListBox1", "SpinBox1", "SbSetEditorValue"};
+            << QStringList{"SpeedButton1", "SbChangeTapas", "LbSunriseTime",   "SpeedButton2", "CbTapasList",
+                           "EdTapasName",  "SpeedButton15", "SpeedButton10",   "DEStartTapas", "SpeedButton12",
+                           "DEEndTapas",   "SpeedButton13", "SpbTapasDays",    "Memo2",        "Text3",
+                           "ListBox1",     "SpinBox1",      "SbSetEditorValue"};
         QTest::newRow("session screen, counter")
             << "counter" << QStringList{"SbDecCounter", "SbIncCounter", "Text4", "Text96"};
         QTest::newRow("session screen, countdown")
-            << "countdown"
-            << QStringList{"SpeedButton8", "SpeedButton4", "SpeedButton3", "SpeedButton7", "SpeedButton6",
-                           "SpeedButton5", "TxtBtnStartStop", "Text96"};
+            << "countdown" << QStringList{"SpeedButton8", "SpeedButton4", "SpeedButton3",    "SpeedButton7",
+                                          "SpeedButton6", "SpeedButton5", "TxtBtnStartStop", "Text96"};
         QTest::newRow("astro screen")
             << "AstroTab"
-            << QStringList{"SpeedButton11", "SpeedButton18", "SpeedButton9", "DEDate", "EdLatitude",
-                           "EdLongitude", "BtnCalcToCurrentGeoPos", "BtnCalcToGeoPos", "EdSearchForCity",
-                           "cbTimeZone", "sbSummerTime", "Button5"};
+            << QStringList{"SpeedButton11",   "SpeedButton18", "SpeedButton9",           "DEDate",
+                           "EdLatitude",      "EdLongitude",   "BtnCalcToCurrentGeoPos", "BtnCalcToGeoPos",
+                           "EdSearchForCity", "cbTimeZone",    "sbSummerTime",           "Button5"};
         QTest::newRow("help screen") << "HelpTab" << QStringList{"SpeedButton14", "Memo3"};
     }
 

@@ -20,7 +20,9 @@
 
 using namespace AstroTesting;
 
-class TestKeyboardSession : public QObject, private ServedWindow
+class TestKeyboardSession
+    : public QObject
+    , private ServedWindow
 {
     Q_OBJECT
 

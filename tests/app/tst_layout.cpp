@@ -383,18 +383,63 @@ void TestLayout::exerciseList_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
     const char *const texts[] = {
-        "PADAHASTASANA   ", "PADANGHUSTHASANA   ", "TALASANA   ", "SAHAJ AGNISARA DHAUTI ", "GARUDASANA   ",
-        "TRIKONASANA   ", "ARDHA-CHANDASANA   ", "UTKATASANA   ", "UDDHIYANA BANDHA  ", "NAULI-KRIYA   ",
-        "UTTYTHA ARDHA DHANURASANA ", "JIVABALASANA   ", "SHUTARMURGASANA   ", "PRASARITA PADATANASANA  ",
-        "BHUJANGASANA   ", "CHAKRASANA   ", "BADRASANA   ", "SUKHASANA   ", "PAVANA MUKTASANA  ", "SIMHASANA   ",
-        "PASHCHIMOTTANASANA   ", "ARDHA MATSYENDRASANA  ", "VIRASANA   ", "SUPTA VAJRASANA  ", "VRISRIKASANA   ",
-        "UTTYTHA DHANURASANA  ", "BHEKASANA   ", "SHALABANANA   ", "YONI-ASANA   ", "NABHI-ASAHA   ", "HALASANA   ",
-        "KARNAPIDASANA   ", "JANUSHIRSHASANA   ", "DHANURASANA   ", "BRAHMACHARYASANA   ", "DANDASANA   ",
-        "SANVARGASANA   ", "SETU-BAHDHASANA   ", "SHASHASANA   ", "VAJRASANA   ", "GOMUKHASANA   ", "YOGA MUDRA  ",
-        "ARDHA-SHIRSHASANA   ", "SHIRSHASANA   ", "SHAMBHAVI MUDRA  ", "ASWINI MUDRA ", "LAYA YOGA - Prima Mantră",
-        "LAYA YOGA - Kali", "LAYA YOGA - Tara", "LAYA YOGA - Tripura Sundari", "LAYA YOGA - Bhuvaneshvari\u00A0",
-        "LAYA YOGA - Tripura Bhairavi\u00A0", "LAYA YOGA - Chinnamasta", "LAYA YOGA - Dhumavati\u00A0",
-        "LAYA YOGA - Bagalamukhi", "LAYA YOGA - Matangi\u00A0", "LAYA YOGA - Kamalatmika\u00A0",
+        "PADAHASTASANA   ",
+        "PADANGHUSTHASANA   ",
+        "TALASANA   ",
+        "SAHAJ AGNISARA DHAUTI ",
+        "GARUDASANA   ",
+        "TRIKONASANA   ",
+        "ARDHA-CHANDASANA   ",
+        "UTKATASANA   ",
+        "UDDHIYANA BANDHA  ",
+        "NAULI-KRIYA   ",
+        "UTTYTHA ARDHA DHANURASANA ",
+        "JIVABALASANA   ",
+        "SHUTARMURGASANA   ",
+        "PRASARITA PADATANASANA  ",
+        "BHUJANGASANA   ",
+        "CHAKRASANA   ",
+        "BADRASANA   ",
+        "SUKHASANA   ",
+        "PAVANA MUKTASANA  ",
+        "SIMHASANA   ",
+        "PASHCHIMOTTANASANA   ",
+        "ARDHA MATSYENDRASANA  ",
+        "VIRASANA   ",
+        "SUPTA VAJRASANA  ",
+        "VRISRIKASANA   ",
+        "UTTYTHA DHANURASANA  ",
+        "BHEKASANA   ",
+        "SHALABANANA   ",
+        "YONI-ASANA   ",
+        "NABHI-ASAHA   ",
+        "HALASANA   ",
+        "KARNAPIDASANA   ",
+        "JANUSHIRSHASANA   ",
+        "DHANURASANA   ",
+        "BRAHMACHARYASANA   ",
+        "DANDASANA   ",
+        "SANVARGASANA   ",
+        "SETU-BAHDHASANA   ",
+        "SHASHASANA   ",
+        "VAJRASANA   ",
+        "GOMUKHASANA   ",
+        "YOGA MUDRA  ",
+        "ARDHA-SHIRSHASANA   ",
+        "SHIRSHASANA   ",
+        "SHAMBHAVI MUDRA  ",
+        "ASWINI MUDRA ",
+        "LAYA YOGA - Prima Mantră",
+        "LAYA YOGA - Kali",
+        "LAYA YOGA - Tara",
+        "LAYA YOGA - Tripura Sundari",
+        "LAYA YOGA - Bhuvaneshvari\u00A0",
+        "LAYA YOGA - Tripura Bhairavi\u00A0",
+        "LAYA YOGA - Chinnamasta",
+        "LAYA YOGA - Dhumavati\u00A0",
+        "LAYA YOGA - Bagalamukhi",
+        "LAYA YOGA - Matangi\u00A0",
+        "LAYA YOGA - Kamalatmika\u00A0",
     };
     int index = 0;
     for (const char *text : texts) {
@@ -418,7 +463,7 @@ void TestLayout::exerciseItemsStartUnset()
         const QListWidgetItem *item = list->item(i);
         // Only the kind digit: 1 for the two exercises of the counter.
         const bool counted = item->text().startsWith(QLatin1String("NAULI-KRIYA"))
-            || item->text().startsWith(QLatin1String("UDDHIYANA BANDHA"));
+                             || item->text().startsWith(QLatin1String("UDDHIYANA BANDHA"));
         QCOMPARE(Tag(item), counted ? 1 : 0);
         QCOMPARE(item->data(DetailTextRole).toString(), QString());
         QCOMPARE(item->data(AccessoryRole).toInt(), int(aNone));
@@ -591,7 +636,8 @@ void TestLayout::inputs()
     for (QToolButton *step : {m_form->SpeedButton3, m_form->SpeedButton4, m_form->SpeedButton5, m_form->SpeedButton6,
                               m_form->SpeedButton7, m_form->SpeedButton8})
         QVERIFY2(step->autoRepeat(), qPrintable(step->objectName()));
-    for (QToolButton *toggle : {m_form->SbChangeTapas, m_form->SpeedButton10, m_form->SpeedButton12, m_form->SpeedButton13})
+    for (QToolButton *toggle :
+         {m_form->SbChangeTapas, m_form->SpeedButton10, m_form->SpeedButton12, m_form->SpeedButton13})
         QVERIFY2(toggle->isCheckable(), qPrintable(toggle->objectName()));
     QVERIFY(m_form->BtnCalcToCurrentGeoPos->isCheckable());
     QVERIFY(!m_form->BtnCalcToGeoPos->isCheckable());
@@ -751,8 +797,8 @@ void TestLayout::geometry_data()
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("height");
     const auto row = [](const char *scene, const char *control, int top, int height) {
-        QTest::addRow("%s: %s", scene, control) << QString::fromLatin1(scene) << QString::fromLatin1(control) << top
-                                                << height;
+        QTest::addRow("%s: %s", scene, control)
+            << QString::fromLatin1(scene) << QString::fromLatin1(control) << top << height;
     };
     // The hidden programme panel takes no room, the room around it included.
     row("start", "Text1", 20, 48);
@@ -848,8 +894,8 @@ void TestLayout::countFitsBetweenArrows()
 
         auto *number = qobject_cast<FittedTextLabel *>(form.TxtCnt);
         QVERIFY(number);
-        const QRect room = QRect(number->TextRect().topLeft() + window.inWindow(number).topLeft(),
-                                 number->TextRect().size());
+        const QRect room =
+            QRect(number->TextRect().topLeft() + window.inWindow(number).topLeft(), number->TextRect().size());
         QVERIFY(middle.contains(room));
         const QFont font = number->DisplayFont();
         const QFontMetrics metrics(font);
@@ -891,9 +937,9 @@ void TestLayout::dateEditorsShowWholeDate()
     const QLocale previousLocale;
     RegionalSettings::setCurrent(RegionalSettings(locale));
     QLocale::setDefault(locale);
-    const QString scene = editor == QLatin1String("DEDate")         ? QStringLiteral("astro")
+    const QString scene = editor == QLatin1String("DEDate")      ? QStringLiteral("astro")
                           : editor == QLatin1String("DateEdit1") ? QStringLiteral("start")
-                                                                   : QStringLiteral("start, editing");
+                                                                 : QStringLiteral("start, editing");
     SceneWindow window(scene);
     RegionalSettings::setCurrent(previousSettings);
     QLocale::setDefault(previousLocale);
@@ -923,8 +969,10 @@ void TestLayout::dateEditorsShowWholeDate()
         }
         const QString text = field->text();
         QVERIFY(text.contains(QLatin1String("2028")));
-        QVERIFY2(metrics.horizontalAdvance(text) <= room,
-                 qPrintable(QStringLiteral("\"%1\" takes %2 px of %3").arg(text).arg(metrics.horizontalAdvance(text)).arg(room)));
+        QVERIFY2(
+            metrics.horizontalAdvance(text) <= room,
+            qPrintable(
+                QStringLiteral("\"%1\" takes %2 px of %3").arg(text).arg(metrics.horizontalAdvance(text)).arg(room)));
     }
 }
 
@@ -949,7 +997,8 @@ void TestLayout::filterSquaresStandOutOnBlack()
     QVERIFY(check);
     QStyleOptionButton option;
     option.initFrom(check);
-    const QRect square = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check)
+    const QRect square = check->style()
+                             ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check)
                              .translated(window.inWindow(check).topLeft());
     const auto shot = [&] {
         if (editing)

@@ -37,7 +37,8 @@ private slots:
         QTest::newRow("from no row, up too") << "..xx" << -1 << ListMove::Up << 3 << 2;
         QTest::newRow("from no row, end goes last") << "xx.." << -1 << ListMove::End << 3 << 1;
         QTest::newRow("from a hidden row") << "x.x" << 1 << ListMove::Down << 3 << 0;
-        QTest::newRow("page down counts shown rows, one kept in view") << "xx.xxxx" << 0 << ListMove::PageDown << 4 << 4;
+        QTest::newRow("page down counts shown rows, one kept in view")
+            << "xx.xxxx" << 0 << ListMove::PageDown << 4 << 4;
         QTest::newRow("page down stops at the last") << "xxxx" << 1 << ListMove::PageDown << 10 << 3;
         QTest::newRow("page up") << "xxxxxx" << 5 << ListMove::PageUp << 3 << 3;
         QTest::newRow("page of one row still moves") << "xxx" << 0 << ListMove::PageDown << 1 << 1;

@@ -104,10 +104,10 @@ void TestRegionalSettings::readsTimesInTheFormerForm()
 
 void TestRegionalSettings::everyLocaleReadsBackWhatItWrites()
 {
-    const QList<QDate> dates = {QDate(1899, 12, 30), QDate(1999, 1, 5), QDate(2000, 2, 29), QDate(2018, 7, 29),
-                                QDate(2023, 12, 31), QDate(2099, 11, 11)};
-    QList<QTime> times = {QTime(0, 0), QTime(0, 0, 1), QTime(9, 59, 59), QTime(11, 59, 59), QTime(12, 0),
-                          QTime(12, 30, 5), QTime(13, 5, 30), QTime(23, 59, 59)};
+    const QList<QDate> dates = {QDate(1899, 12, 30), QDate(1999, 1, 5),   QDate(2000, 2, 29),
+                                QDate(2018, 7, 29),  QDate(2023, 12, 31), QDate(2099, 11, 11)};
+    QList<QTime> times = {QTime(0, 0),  QTime(0, 0, 1),   QTime(9, 59, 59), QTime(11, 59, 59),
+                          QTime(12, 0), QTime(12, 30, 5), QTime(13, 5, 30), QTime(23, 59, 59)};
     QStringList failures;
     const QList<QLocale> locales =
         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);

@@ -99,11 +99,21 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("to");
-        QTest::newRow("sunrise title to astro") << "StartScreenTab" << "LbSunriseTime" << "AstroTab";
-        QTest::newRow("start information to help") << "StartScreenTab" << "SpeedButton2" << "HelpTab";
-        QTest::newRow("astro information to help") << "AstroTab" << "SpeedButton18" << "HelpTab";
-        QTest::newRow("astro back to start") << "AstroTab" << "SpeedButton11" << "StartScreenTab";
-        QTest::newRow("help back to start") << "HelpTab" << "SpeedButton14" << "StartScreenTab";
+        QTest::newRow("sunrise title to astro") << "StartScreenTab"
+                                                << "LbSunriseTime"
+                                                << "AstroTab";
+        QTest::newRow("start information to help") << "StartScreenTab"
+                                                   << "SpeedButton2"
+                                                   << "HelpTab";
+        QTest::newRow("astro information to help") << "AstroTab"
+                                                   << "SpeedButton18"
+                                                   << "HelpTab";
+        QTest::newRow("astro back to start") << "AstroTab"
+                                             << "SpeedButton11"
+                                             << "StartScreenTab";
+        QTest::newRow("help back to start") << "HelpTab"
+                                            << "SpeedButton14"
+                                            << "StartScreenTab";
     }
 
     void navigation()
@@ -134,9 +144,11 @@ private slots:
         QTest::newRow("back on help") << "HelpTab" << int(Qt::Key_Back) << "StartScreenTab";
         QTest::newRow("back on astro") << "AstroTab" << int(Qt::Key_Back) << "StartScreenTab";
         QTest::newRow("back on session") << "AsanaCounterTab" << int(Qt::Key_Back) << "StartScreenTab";
-        QTest::newRow("escape released, its press never seen, on help") << "HelpTab" << int(Qt::Key_Escape) << "HelpTab";
+        QTest::newRow("escape released, its press never seen, on help")
+            << "HelpTab" << int(Qt::Key_Escape) << "HelpTab";
         QTest::newRow("backspace on astro") << "AstroTab" << int(Qt::Key_Backspace) << "AstroTab";
-        QTest::newRow("escape released, its press never seen, on start") << "StartScreenTab" << int(Qt::Key_Escape) << "StartScreenTab";
+        QTest::newRow("escape released, its press never seen, on start")
+            << "StartScreenTab" << int(Qt::Key_Escape) << "StartScreenTab";
     }
 
     void keyRelease()
@@ -255,8 +267,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("inner");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter gets a full stop") << "Nu se poate scrie în /data/user.data" << QString()
-                                                 << "Nu se poate scrie în /data/user.data.";
+        QTest::newRow("letter gets a full stop")
+            << "Nu se poate scrie în /data/user.data" << QString() << "Nu se poate scrie în /data/user.data.";
         QTest::newRow("full stop kept") << "Invalid floating point operation." << QString()
                                         << "Invalid floating point operation.";
         QTest::newRow("exclamation kept") << "Serviciu indisponibil!" << QString() << "Serviciu indisponibil!";
@@ -267,8 +279,12 @@ private slots:
                                          << "'' nu este un număr întreg valid.";
         QTest::newRow("Romanian letter") << "Eroare de scriere în fișier" << QString()
                                          << "Eroare de scriere în fișier.";
-        QTest::newRow("innermost message wins") << "outer" << "inner cause" << "inner cause.";
-        QTest::newRow("empty inner falls back") << "outer" << "" << "outer.";
+        QTest::newRow("innermost message wins") << "outer"
+                                                << "inner cause"
+                                                << "inner cause.";
+        QTest::newRow("empty inner falls back") << "outer"
+                                                << ""
+                                                << "outer.";
     }
 
     void errorText()

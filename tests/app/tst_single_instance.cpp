@@ -21,10 +21,7 @@ struct ProgramFolder
     QTemporaryDir dir;
     QString program = dir.filePath(QStringLiteral("dhivoro"));
 
-    ProgramFolder()
-    {
-        QVERIFY(QFile::copy(QStringLiteral(DHIVORO_PATH), program));
-    }
+    ProgramFolder() { QVERIFY(QFile::copy(QStringLiteral(DHIVORO_PATH), program)); }
 
     QStringList entries() const
     {

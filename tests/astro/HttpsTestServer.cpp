@@ -106,8 +106,7 @@ QByteArray HttpsTestServer::response(const QByteArray &body, const QByteArray &s
                                      const QByteArray &extraHeaders)
 {
     return statusLine + "\r\nContent-Type: application/json; charset=UTF-8\r\nContent-Length: "
-        + QByteArray::number(body.size()) + "\r\n" + extraHeaders + "Connection: close\r\n\r\n"
-        + body;
+           + QByteArray::number(body.size()) + "\r\n" + extraHeaders + "Connection: close\r\n\r\n" + body;
 }
 
 QByteArray HttpsTestServer::chunkedResponse(const QByteArray &body, qsizetype chunkBytes)

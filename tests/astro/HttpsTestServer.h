@@ -48,8 +48,7 @@ public:
     // Request line and headers of every request received, in order.
     QList<QByteArray> requestHeads() const;
 
-    static QByteArray response(const QByteArray &body,
-                               const QByteArray &statusLine = "HTTP/1.1 200 OK",
+    static QByteArray response(const QByteArray &body, const QByteArray &statusLine = "HTTP/1.1 200 OK",
                                const QByteArray &extraHeaders = {});
     // The same body in chunks of the given size, its length not announced.
     static QByteArray chunkedResponse(const QByteArray &body, qsizetype chunkBytes);

@@ -56,11 +56,9 @@ QString TestCertificates::openssl(const QStringList &arguments) const
     QProcess process;
     process.setWorkingDirectory(folder.path());
     process.start("openssl", arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         return QStringLiteral("openssl %1 failed: %2 %3")
-            .arg(arguments.first(), process.errorString(),
-                 QString::fromLocal8Bit(process.readAllStandardError()));
+            .arg(arguments.first(), process.errorString(), QString::fromLocal8Bit(process.readAllStandardError()));
     }
     return {};
 }
@@ -68,28 +66,25 @@ QString TestCertificates::openssl(const QStringList &arguments) const
 QString TestCertificates::makeAuthority(const QString &name) const
 {
     return openssl(QStringList{"req", "-x509"} + NewEcKey
-                   + QStringList{"-keyout", name + ".key", "-out", name + ".pem", "-days", "2",
-                                 "-subj", "/CN=Dhivoro test " + name,
-                                 "-addext", "basicConstraints=critical,CA:TRUE",
-                                 "-addext", "keyUsage=critical,keyCertSign,cRLSign"});
+                   + QStringList{"-keyout", name + ".key", "-out", name + ".pem", "-days", "2", "-subj",
+                                 "/CN=Dhivoro test " + name, "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
+                                 "keyUsage=critical,keyCertSign,cRLSign"});
 }
 
-QString TestCertificates::makeServer(const QString &name, const QString &authority,
-                                     const QString &altName) const
+QString TestCertificates::makeServer(const QString &name, const QString &authority, const QString &altName) const
 {
     QFile extensions(path(name + ".ext"));
     if (!extensions.open(QIODevice::WriteOnly))
         return extensions.errorString();
-    extensions.write("basicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\nsubjectAltName="
-                     + altName.toLatin1() + '\n');
+    extensions.write("basicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\nsubjectAltName=" + altName.toLatin1()
+                     + '\n');
     extensions.close();
 
-    const QString request = openssl(QStringList{"req", "-new"} + NewEcKey
-                                    + QStringList{"-keyout", name + ".key", "-out", name + ".csr",
-                                                  "-subj", "/CN=" + name});
+    const QString request =
+        openssl(QStringList{"req", "-new"} + NewEcKey
+                + QStringList{"-keyout", name + ".key", "-out", name + ".csr", "-subj", "/CN=" + name});
     if (!request.isEmpty())
         return request;
-    return openssl({"x509", "-req", "-in", name + ".csr", "-CA", authority + ".pem",
-                    "-CAkey", authority + ".key", "-set_serial", "1", "-days", "2",
-                    "-extfile", name + ".ext", "-out", name + ".pem"});
+    return openssl({"x509", "-req", "-in", name + ".csr", "-CA", authority + ".pem", "-CAkey", authority + ".key",
+                    "-set_serial", "1", "-days", "2", "-extfile", name + ".ext", "-out", name + ".pem"});
 }

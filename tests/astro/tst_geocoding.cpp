@@ -120,16 +120,22 @@ void TestGeocoding::forwardSearchRequest_data()
     QTest::addColumn<QByteArray>("query");
 
     const QByteArray key = "&key=" + TestKey.toLatin1();
-    QTest::newRow("plain") << "paris" << "language=ro&address=paris" + key;
-    QTest::newRow("empty") << "" << "language=ro&address=" + key;
-    QTest::newRow("blank") << "Piatra Neamt" << "language=ro&address=Piatra%20Neamt" + key;
+    QTest::newRow("plain") << "paris"
+                           << "language=ro&address=paris" + key;
+    QTest::newRow("empty") << ""
+                           << "language=ro&address=" + key;
+    QTest::newRow("blank") << "Piatra Neamt"
+                           << "language=ro&address=Piatra%20Neamt" + key;
     QTest::newRow("diacritics") << QString::fromUtf8("Brașov, Târgu Mureș")
                                 << "language=ro&address=Bra%C8%99ov,%20T%C3%A2rgu%20Mure%C8%99" + key;
-    QTest::newRow("percent once") << "100%" << "language=ro&address=100%25" + key;
+    QTest::newRow("percent once") << "100%"
+                                  << "language=ro&address=100%25" + key;
     QTest::newRow("ampersand") << "Bosnia & Herzegovina"
                                << "language=ro&address=Bosnia%20%26%20Herzegovina" + key;
-    QTest::newRow("hash keeps the key") << "Str. #5" << "language=ro&address=Str.%20%235" + key;
-    QTest::newRow("query characters") << "a+b=c?d" << "language=ro&address=a%2Bb%3Dc%3Fd" + key;
+    QTest::newRow("hash keeps the key") << "Str. #5"
+                                        << "language=ro&address=Str.%20%235" + key;
+    QTest::newRow("query characters") << "a+b=c?d"
+                                      << "language=ro&address=a%2Bb%3Dc%3Fd" + key;
     QTest::newRow("quotes and brackets") << "\"O'Hare\" <[x]>"
                                          << "language=ro&address=%22O%27Hare%22%20%3C%5Bx%5D%3E" + key;
     QTest::newRow("sent as they are") << "St-Jean (Nord); 1/2, @home!_~"
@@ -165,7 +171,8 @@ void TestGeocoding::reverseSearchRequest_data()
                                    << "language=ro&latlng=44.4366666666667,26.1286111111111&sensor=true" + key;
     QTest::newRow("south and west") << -33.8688 << -70.6693 << "ro_RO"
                                     << "language=ro&latlng=-33.8688,-70.6693&sensor=true" + key;
-    QTest::newRow("origin") << 0.0 << 0.0 << "en_US" << "language=ro&latlng=0,0&sensor=true" + key;
+    QTest::newRow("origin") << 0.0 << 0.0 << "en_US"
+                            << "language=ro&latlng=0,0&sensor=true" + key;
 }
 
 void TestGeocoding::reverseSearchRequest()
@@ -194,7 +201,8 @@ void TestGeocoding::requestCarriesOnlyTheServiceHeaders()
     // Host, Connection and the Accept- headers are the HTTP client's own;
     // nothing else may go out (no cookie, no proxy or authorisation header).
     const QList<QByteArray> lines = heads.first().split('\n');
-    QCOMPARE(lines.value(0), "GET " + SearchPath + "language=ro&address=paris&key=" + TestKey.toLatin1() + " HTTP/1.1\r");
+    QCOMPARE(lines.value(0),
+             "GET " + SearchPath + "language=ro&address=paris&key=" + TestKey.toLatin1() + " HTTP/1.1\r");
     QStringList names;
     for (const QByteArray &line : lines.mid(1)) {
         if (line.trimmed().isEmpty())
@@ -225,11 +233,13 @@ void TestGeocoding::answerFromTheService_data()
    ],
    "status" : "OK"
 }
-)") << QString::fromUtf8("Strada Mureșenilor, Brașov, România") << 45.6427 << 25.5887;
-    QTest::newRow("south and west") << QByteArray(R"({"results":[{"formatted_address":"Santiago, Región Metropolitana, Chile",)"
-                                                  R"("geometry":{"location":{"lat":-33.4489,"lng":-70.6693}}}]})")
-                                    << QString::fromUtf8("Santiago, Región Metropolitana, Chile")
-                                    << -33.4489 << -70.6693;
+)") << QString::fromUtf8("Strada Mureșenilor, Brașov, România")
+                                         << 45.6427 << 25.5887;
+    QTest::newRow("south and west") << QByteArray(
+        R"({"results":[{"formatted_address":"Santiago, Región Metropolitana, Chile",)"
+        R"("geometry":{"location":{"lat":-33.4489,"lng":-70.6693}}}]})")
+                                    << QString::fromUtf8("Santiago, Región Metropolitana, Chile") << -33.4489
+                                    << -70.6693;
 }
 
 void TestGeocoding::answerFromTheService()
@@ -294,15 +304,10 @@ void TestGeocoding::failedRequestThrows()
     QString baseUrl;
     switch (failure) {
     case Failure::SilentServer:
-        failing = std::make_unique<HttpsTestServer>(certificates.trusted(),
-                                                    HttpsTestServer::Behaviour::Silent);
+        failing = std::make_unique<HttpsTestServer>(certificates.trusted(), HttpsTestServer::Behaviour::Silent);
         break;
-    case Failure::UntrustedCertificate:
-        failing = std::make_unique<HttpsTestServer>(certificates.stranger());
-        break;
-    case Failure::OtherHostName:
-        failing = std::make_unique<HttpsTestServer>(certificates.misnamed());
-        break;
+    case Failure::UntrustedCertificate: failing = std::make_unique<HttpsTestServer>(certificates.stranger()); break;
+    case Failure::OtherHostName: failing = std::make_unique<HttpsTestServer>(certificates.misnamed()); break;
     case Failure::NoHandshake:
     case Failure::Refused:
         QVERIFY(plain.listen(QHostAddress::LocalHost));
@@ -341,8 +346,7 @@ void TestGeocoding::answerSizeIsCapped_data()
     QTest::newRow("one byte more, chunked")
         << HttpsTestServer::chunkedResponse(pastCap, 4000) << qint64(-1) << false << false;
     QTest::newRow("one byte more, length not announced")
-        << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + pastCap) << qint64(-1) << false
-        << false;
+        << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + pastCap) << qint64(-1) << false << false;
     QTest::newRow("64 MiB announced") << QByteArray() << qint64(64) * 1024 * 1024 << false << false;
     QTest::newRow("64 MiB in chunks") << QByteArray() << qint64(64) * 1024 * 1024 << true << false;
 }
@@ -405,23 +409,23 @@ void TestGeocoding::readAnswer_data()
     QTest::addColumn<double>("longitude");
 
     const auto found = [](const char *location) {
-        return QByteArray(R"({"results":[{"formatted_address":"Iași, România","geometry":{"location":)")
-            + location + "}}]}";
+        return QByteArray(R"({"results":[{"formatted_address":"Iași, România","geometry":{"location":)") + location
+               + "}}]}";
     };
     const QString iasi = QString::fromUtf8("Iași, România");
 
-    QTest::newRow("found") << found(R"({"lat":47.1585,"lng":27.6014})") << GeocodeAnswer::Found
-                           << iasi << 47.1585 << 27.6014;
-    QTest::newRow("negative") << found(R"({"lat":-34.6037,"lng":-58.3816})") << GeocodeAnswer::Found
-                              << iasi << -34.6037 << -58.3816;
-    QTest::newRow("numeric texts") << found(R"({"lat":"47.5","lng":" -27.25 "})")
-                                   << GeocodeAnswer::Found << iasi << 47.5 << -27.25;
-    QTest::newRow("not numbers count as 0") << found(R"({"lat":true,"lng":"east"})")
-                                            << GeocodeAnswer::Found << iasi << 0.0 << 0.0;
-    QTest::newRow("null and object count as 0") << found(R"({"lat":null,"lng":{}})")
-                                                << GeocodeAnswer::Found << iasi << 0.0 << 0.0;
-    QTest::newRow("infinite text counts as 0") << found(R"({"lat":"inf","lng":"nan"})")
-                                               << GeocodeAnswer::Found << iasi << 0.0 << 0.0;
+    QTest::newRow("found") << found(R"({"lat":47.1585,"lng":27.6014})") << GeocodeAnswer::Found << iasi << 47.1585
+                           << 27.6014;
+    QTest::newRow("negative") << found(R"({"lat":-34.6037,"lng":-58.3816})") << GeocodeAnswer::Found << iasi << -34.6037
+                              << -58.3816;
+    QTest::newRow("numeric texts") << found(R"({"lat":"47.5","lng":" -27.25 "})") << GeocodeAnswer::Found << iasi
+                                   << 47.5 << -27.25;
+    QTest::newRow("not numbers count as 0")
+        << found(R"({"lat":true,"lng":"east"})") << GeocodeAnswer::Found << iasi << 0.0 << 0.0;
+    QTest::newRow("null and object count as 0")
+        << found(R"({"lat":null,"lng":{}})") << GeocodeAnswer::Found << iasi << 0.0 << 0.0;
+    QTest::newRow("infinite text counts as 0")
+        << found(R"({"lat":"inf","lng":"nan"})") << GeocodeAnswer::Found << iasi << 0.0 << 0.0;
     QTest::newRow("line feeds removed, even inside a text")
         << QByteArray("{\n\"results\": [{\"formatted_address\": \"Ia\nși\",\n"
                       "\"geometry\": {\"location\": {\"lat\": 1, \"lng\": 2}}}]\n}\n")
@@ -429,24 +433,24 @@ void TestGeocoding::readAnswer_data()
     QTest::newRow("largest coordinates a text reads back")
         << found(R"({"lat":2147483647.5,"lng":-2147483647.5})") << GeocodeAnswer::Found << iasi << 2147483647.5
         << -2147483647.5;
-    QTest::newRow("first result only")
-        << QByteArray(R"({"results":[{"formatted_address":"A","geometry":{"location":{"lat":1,"lng":2}}},)"
-                      R"({"formatted_address":"B","geometry":{"location":{"lat":3,"lng":4}}}]})")
-        << GeocodeAnswer::Found << "A" << 1.0 << 2.0;
+    QTest::newRow("first result only") << QByteArray(
+        R"({"results":[{"formatted_address":"A","geometry":{"location":{"lat":1,"lng":2}}},)"
+        R"({"formatted_address":"B","geometry":{"location":{"lat":3,"lng":4}}}]})")
+                                       << GeocodeAnswer::Found << "A" << 1.0 << 2.0;
 
     QTest::newRow("empty results") << QByteArray(R"({"results":[],"status":"ZERO_RESULTS"})")
                                    << GeocodeAnswer::NoResults << QString() << 0.0 << 0.0;
 
     QTest::newRow("empty body") << QByteArray() << GeocodeAnswer::Unchanged << QString() << 0.0 << 0.0;
     QTest::newRow("two bytes") << QByteArray("{}") << GeocodeAnswer::Unchanged << QString() << 0.0 << 0.0;
-    QTest::newRow("two characters in four bytes") << QByteArray("șț") << GeocodeAnswer::Unchanged
-                                                  << QString() << 0.0 << 0.0;
+    QTest::newRow("two characters in four bytes")
+        << QByteArray("șț") << GeocodeAnswer::Unchanged << QString() << 0.0 << 0.0;
     QTest::newRow("results an object") << QByteArray(R"({"results":{"formatted_address":"A"}})")
                                        << GeocodeAnswer::Unchanged << QString() << 0.0 << 0.0;
-    QTest::newRow("results a text") << QByteArray(R"({"results":"none"})") << GeocodeAnswer::Unchanged
-                                    << QString() << 0.0 << 0.0;
-    QTest::newRow("results missing") << QByteArray(R"({"status":"OVER_QUERY_LIMIT"})")
-                                     << GeocodeAnswer::Unchanged << QString() << 0.0 << 0.0;
+    QTest::newRow("results a text") << QByteArray(R"({"results":"none"})") << GeocodeAnswer::Unchanged << QString()
+                                    << 0.0 << 0.0;
+    QTest::newRow("results missing") << QByteArray(R"({"status":"OVER_QUERY_LIMIT"})") << GeocodeAnswer::Unchanged
+                                     << QString() << 0.0 << 0.0;
 }
 
 void TestGeocoding::readAnswer()
@@ -474,26 +478,26 @@ void TestGeocoding::malformedAnswerThrows_data()
     QTest::newRow("root an array") << QByteArray(R"([{"results":[]}])");
     QTest::newRow("first result not an object") << QByteArray(R"({"results":[5]})");
     QTest::newRow("no address") << QByteArray(R"({"results":[{"geometry":{"location":{"lat":1,"lng":2}}}]})");
-    QTest::newRow("address a number")
-        << QByteArray(R"({"results":[{"formatted_address":7,"geometry":{"location":{"lat":1,"lng":2}}}]})");
+    QTest::newRow("address a number") << QByteArray(
+        R"({"results":[{"formatted_address":7,"geometry":{"location":{"lat":1,"lng":2}}}]})");
     QTest::newRow("no geometry") << QByteArray(R"({"results":[{"formatted_address":"A"}]})");
     QTest::newRow("geometry a text") << QByteArray(R"({"results":[{"formatted_address":"A","geometry":"x"}]})");
     QTest::newRow("no location") << QByteArray(R"({"results":[{"formatted_address":"A","geometry":{}}]})");
-    QTest::newRow("location an array")
-        << QByteArray(R"({"results":[{"formatted_address":"A","geometry":{"location":[1,2]}}]})");
-    QTest::newRow("no latitude")
-        << QByteArray(R"({"results":[{"formatted_address":"A","geometry":{"location":{"lng":2}}}]})");
-    QTest::newRow("no longitude")
-        << QByteArray(R"({"results":[{"formatted_address":"A","geometry":{"location":{"lat":1}}}]})");
+    QTest::newRow("location an array") << QByteArray(
+        R"({"results":[{"formatted_address":"A","geometry":{"location":[1,2]}}]})");
+    QTest::newRow("no latitude") << QByteArray(
+        R"({"results":[{"formatted_address":"A","geometry":{"location":{"lng":2}}}]})");
+    QTest::newRow("no longitude") << QByteArray(
+        R"({"results":[{"formatted_address":"A","geometry":{"location":{"lat":1}}}]})");
     // No coordinate text can hold these: written into an edit, they would not read back.
-    QTest::newRow("latitude 1e10")
-        << QByteArray(R"({"results":[{"formatted_address":"A","geometry":{"location":{"lat":1e10,"lng":2}}}]})");
-    QTest::newRow("longitude -3e9")
-        << QByteArray(R"({"results":[{"formatted_address":"A","geometry":{"location":{"lat":1,"lng":-3e9}}}]})");
-    QTest::newRow("latitude 2^31 as a text")
-        << QByteArray(R"({"results":[{"formatted_address":"A","geometry":{"location":{"lat":"2147483648","lng":2}}}]})");
-    QTest::newRow("longitude 1e308")
-        << QByteArray(R"({"results":[{"formatted_address":"A","geometry":{"location":{"lat":1,"lng":1e308}}}]})");
+    QTest::newRow("latitude 1e10") << QByteArray(
+        R"({"results":[{"formatted_address":"A","geometry":{"location":{"lat":1e10,"lng":2}}}]})");
+    QTest::newRow("longitude -3e9") << QByteArray(
+        R"({"results":[{"formatted_address":"A","geometry":{"location":{"lat":1,"lng":-3e9}}}]})");
+    QTest::newRow("latitude 2^31 as a text") << QByteArray(
+        R"({"results":[{"formatted_address":"A","geometry":{"location":{"lat":"2147483648","lng":2}}}]})");
+    QTest::newRow("longitude 1e308") << QByteArray(
+        R"({"results":[{"formatted_address":"A","geometry":{"location":{"lat":1,"lng":1e308}}}]})");
 }
 
 void TestGeocoding::malformedAnswerThrows()
@@ -509,18 +513,30 @@ void TestGeocoding::queryNumberText_data()
     QTest::addColumn<QString>("text");
 
     const double bucharestLatitude = 44 + 26 / 60.0 + 12 / 3600.0;
-    QTest::newRow("15 significant digits") << bucharestLatitude << "en_US" << "44.4366666666667";
-    QTest::newRow("decimal comma locale") << bucharestLatitude << "ro_RO" << "44.4366666666667";
-    QTest::newRow("negative, decimal comma") << -26.1286111111111 << "de_DE" << "-26.1286111111111";
-    QTest::newRow("no trailing zeros") << 45.5 << "en_US" << "45.5";
-    QTest::newRow("whole") << -180.0 << "ro_RO" << "-180";
-    QTest::newRow("no grouping") << 1234567.25 << "de_DE" << "1234567.25";
-    QTest::newRow("zero") << 0.0 << "en_US" << "0";
-    QTest::newRow("negative zero") << -0.0 << "en_US" << "0";
-    QTest::newRow("smallest without exponent") << 0.0001 << "en_US" << "0.0001";
-    QTest::newRow("exponent") << 1.234e-05 << "en_US" << "1.234E-5";
-    QTest::newRow("negative exponent, decimal comma") << -1.234e-05 << "ro_RO" << "-1.234E-5";
-    QTest::newRow("three-digit exponent") << 5e-300 << "en_US" << "5E-300";
+    QTest::newRow("15 significant digits") << bucharestLatitude << "en_US"
+                                           << "44.4366666666667";
+    QTest::newRow("decimal comma locale") << bucharestLatitude << "ro_RO"
+                                          << "44.4366666666667";
+    QTest::newRow("negative, decimal comma") << -26.1286111111111 << "de_DE"
+                                             << "-26.1286111111111";
+    QTest::newRow("no trailing zeros") << 45.5 << "en_US"
+                                       << "45.5";
+    QTest::newRow("whole") << -180.0 << "ro_RO"
+                           << "-180";
+    QTest::newRow("no grouping") << 1234567.25 << "de_DE"
+                                 << "1234567.25";
+    QTest::newRow("zero") << 0.0 << "en_US"
+                          << "0";
+    QTest::newRow("negative zero") << -0.0 << "en_US"
+                                   << "0";
+    QTest::newRow("smallest without exponent") << 0.0001 << "en_US"
+                                               << "0.0001";
+    QTest::newRow("exponent") << 1.234e-05 << "en_US"
+                              << "1.234E-5";
+    QTest::newRow("negative exponent, decimal comma") << -1.234e-05 << "ro_RO"
+                                                      << "-1.234E-5";
+    QTest::newRow("three-digit exponent") << 5e-300 << "en_US"
+                                          << "5E-300";
 }
 
 void TestGeocoding::queryNumberText()
@@ -538,10 +554,9 @@ void TestGeocoding::encodeUrl_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<QByteArray>("encoded");
 
-    QTest::newRow("fixed path untouched") << "https://h:8443/maps/api/geocode/json"
-                                          << QByteArray("https://h:8443/maps/api/geocode/json");
-    QTest::newRow("blank and controls") << "https://h/p?a=b c\td\x7f"
-                                        << QByteArray("https://h/p?a=b%20c%09d%7F");
+    QTest::newRow("fixed path untouched")
+        << "https://h:8443/maps/api/geocode/json" << QByteArray("https://h:8443/maps/api/geocode/json");
+    QTest::newRow("blank and controls") << "https://h/p?a=b c\td\x7f" << QByteArray("https://h/p?a=b%20c%09d%7F");
     QTest::newRow("UTF-8 bytes") << QString::fromUtf8("https://h/p?a=ș€😀")
                                  << QByteArray("https://h/p?a=%C8%99%E2%82%AC%F0%9F%98%80");
     QTest::newRow("encoded set") << "https://h/p?*<>%\"{}|\\^[]`'"

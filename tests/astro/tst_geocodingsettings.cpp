@@ -183,15 +183,16 @@ void TestGeocodingSettings::refusedSettingsKeepTheBuiltInService_data()
 
     const QString urlVariable = QStringLiteral("DHIVORO_GEOCODING_URL");
     const QString keyVariable = QStringLiteral("DHIVORO_GEOCODING_KEY");
-    QTest::newRow("http, with a good key") << QByteArray("http://127.0.0.1:8080") << UserKey
-                                           << QStringList{urlVariable};
+    QTest::newRow("http, with a good key")
+        << QByteArray("http://127.0.0.1:8080") << UserKey << QStringList{urlVariable};
     QTest::newRow("path") << QByteArray("https://127.0.0.1:8443/maps/api/geocode/json") << QByteArray()
                           << QStringList{urlVariable};
-    QTest::newRow("password in the address") << QByteArray("https://me:hunter2hunter2@geo.example.ro") << UserKey
-                                             << QStringList{urlVariable};
+    QTest::newRow("password in the address")
+        << QByteArray("https://me:hunter2hunter2@geo.example.ro") << UserKey << QStringList{urlVariable};
     QTest::newRow("key that adds a parameter, with a good address")
         << QByteArray("https://127.0.0.1:8443") << QByteArray(UserKey + "&language=en") << QStringList{keyVariable};
-    QTest::newRow("both") << QByteArray("http://x") << QByteArray(UserKey + "#") << QStringList{urlVariable, keyVariable};
+    QTest::newRow("both") << QByteArray("http://x") << QByteArray(UserKey + "#")
+                          << QStringList{urlVariable, keyVariable};
 }
 
 void TestGeocodingSettings::refusedSettingsKeepTheBuiltInService()

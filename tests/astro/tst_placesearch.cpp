@@ -23,7 +23,9 @@ const QString startLongitude = QStringLiteral(" 26  7 43.00");
 
 // The search box against a geocoding service on 127.0.0.1: what is asked, how
 // often, and what the box, the coordinate edits and the sun data show after.
-class TestPlaceSearch : public QObject, private ServedWindow
+class TestPlaceSearch
+    : public QObject
+    , private ServedWindow
 {
     Q_OBJECT
 
@@ -99,15 +101,22 @@ void TestPlaceSearch::enterSearchesOnce_data()
     QTest::addColumn<QString>("longitudeText");
     QTest::addColumn<QString>("hemispheres");
     QTest::newRow("north and east") << "paris" << QByteArray("address=paris&") << "Paris, Franța" << 48.856614
-                                    << 2.3522219 << " 48 51 23.81" << "  2 21  8.00" << "Nord|Est";
+                                    << 2.3522219 << " 48 51 23.81"
+                                    << "  2 21  8.00"
+                                    << "Nord|Est";
     QTest::newRow("south and west") << "Rio de Janeiro" << QByteArray("address=Rio%20de%20Janeiro&")
                                     << "Rio de Janeiro, Brazilia" << -22.9068467 << -43.1728965 << "-22 54 24.65"
-                                    << "-43 10 22.43" << "Sud|Vest";
+                                    << "-43 10 22.43"
+                                    << "Sud|Vest";
     QTest::newRow("diacritics and query characters are one value")
         << "Bărăgan & Co=1+2#?" << QByteArray("address=B%C4%83r%C4%83gan%20%26%20Co%3D1%2B2%23%3F&")
-        << "Bărăganul, Brăila, România" << 44.8 << 27.6 << " 44 48  0.00" << " 27 36  0.00" << "Nord|Est";
+        << "Bărăganul, Brăila, România" << 44.8 << 27.6 << " 44 48  0.00"
+        << " 27 36  0.00"
+        << "Nord|Est";
     QTest::newRow("emptied box") << "" << QByteArray("address=&") << "Piața Unirii, București, România" << 44.4268
-                                 << 26.1025 << " 44 25 36.48" << " 26  6  9.00" << "Nord|Est";
+                                 << 26.1025 << " 44 25 36.48"
+                                 << " 26  6  9.00"
+                                 << "Nord|Est";
 }
 
 void TestPlaceSearch::enterSearchesOnce()
@@ -203,8 +212,9 @@ void TestPlaceSearch::failuresLeaveTheCoordinates_data()
     QTest::addColumn<bool>("serviceDown");
     QTest::newRow("no results") << HttpsTestServer::response(R"({"results": [], "status": "ZERO_RESULTS"})") << false;
     QTest::newRow("not json") << HttpsTestServer::response("<html>quota</html>", "HTTP/1.1 500 Oops") << false;
-    QTest::newRow("missing location")
-        << HttpsTestServer::response(R"({"results": [{"formatted_address": "X", "geometry": {}}]})") << false;
+    QTest::newRow("missing location") << HttpsTestServer::response(
+        R"({"results": [{"formatted_address": "X", "geometry": {}}]})")
+                                      << false;
     QTest::newRow("no connection") << QByteArray() << true;
     // A found place, padded past the cap with blanks that JSON allows.
     const QByteArray foundParis = found("Paris, Franța", 48.856614, 2.3522219);

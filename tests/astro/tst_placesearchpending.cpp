@@ -261,8 +261,8 @@ void TestPlaceSearchPending::programEndsAtOnceDuringARequest()
     dhivoro.start(program, {});
     QVERIFY(dhivoro.waitForStarted());
     // The request has gone out: the connection is waiting in the backlog.
-    QVERIFY(QTest::qWaitFor([&silent] { return silent.hasPendingConnections() || silent.waitForNewConnection(0); },
-                            20000));
+    QVERIFY(
+        QTest::qWaitFor([&silent] { return silent.hasPendingConnections() || silent.waitForNewConnection(0); }, 20000));
 
     QElapsedTimer ending;
     ending.start();

@@ -117,7 +117,8 @@ void TestRememberedPlace::savedPlaceComesBack()
 
     // Saving what the file holds replaces nothing; one key changed is written.
     const auto fileIdentity = [this] {
-        struct stat info {};
+        struct stat info
+        { };
         return ::stat(QFile::encodeName(userData()).constData(), &info) == 0 ? qint64(info.st_ino) : -1;
     };
     const qint64 before = fileIdentity();
@@ -156,7 +157,7 @@ void TestRememberedPlace::badValueFallsBackAlone()
     QFETCH(QString, field);
     // A whole section of good values, then the bad one written over its key.
     QByteArray bytes = "[Astro]\r\nLatitude=46.77\r\nLongitude=23.59\r\nTimeZone=" + sydneyEntry.toUtf8()
-        + "\r\nSummerTimeByHand=1\r\nSummerTime=0\r\nPlace=Cluj\r\n";
+                       + "\r\nSummerTimeByHand=1\r\nSummerTime=0\r\nPlace=Cluj\r\n";
     const QByteArray key = line.left(line.indexOf('=') + 1);
     const int start = bytes.indexOf("\n" + key) + 1;
     bytes.replace(start, bytes.indexOf("\r\n", start) - start, line);

@@ -172,14 +172,22 @@ void TestReportText::brahmaMuhurta_data()
     QTest::addColumn<double>("sunrise");
     QTest::addColumn<QString>("errmsg");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Bucharest in December") << 7 + 41 / 60.0 << "" << "Brahma muhurta: 06:05 AM – 06:53 AM";
-    QTest::newRow("seconds dropped as in the sunrise") << 5.510869 << "" << "Brahma muhurta: 03:54 AM – 04:42 AM";
-    QTest::newRow("across noon") << 13.0 << "" << "Brahma muhurta: 11:24 AM – 12:12 PM";
-    QTest::newRow("begins the evening before") << 1.0 << "" << "Brahma muhurta: 11:24 PM – 12:12 AM";
-    QTest::newRow("wholly the evening before") << 0.5 << "" << "Brahma muhurta: 10:54 PM – 11:42 PM";
-    QTest::newRow("sunrise after midnight of the next day") << 24.5 << "" << "Brahma muhurta: 10:54 PM – 11:42 PM";
-    QTest::newRow("polar day") << 0.0 << "Sun never sets" << "Brahma muhurta: --:-- – --:--";
-    QTest::newRow("polar night") << 0.0 << "Sun never rises" << "Brahma muhurta: --:-- – --:--";
+    QTest::newRow("Bucharest in December") << 7 + 41 / 60.0 << ""
+                                           << "Brahma muhurta: 06:05 AM – 06:53 AM";
+    QTest::newRow("seconds dropped as in the sunrise") << 5.510869 << ""
+                                                       << "Brahma muhurta: 03:54 AM – 04:42 AM";
+    QTest::newRow("across noon") << 13.0 << ""
+                                 << "Brahma muhurta: 11:24 AM – 12:12 PM";
+    QTest::newRow("begins the evening before") << 1.0 << ""
+                                               << "Brahma muhurta: 11:24 PM – 12:12 AM";
+    QTest::newRow("wholly the evening before") << 0.5 << ""
+                                               << "Brahma muhurta: 10:54 PM – 11:42 PM";
+    QTest::newRow("sunrise after midnight of the next day") << 24.5 << ""
+                                                            << "Brahma muhurta: 10:54 PM – 11:42 PM";
+    QTest::newRow("polar day") << 0.0 << "Sun never sets"
+                               << "Brahma muhurta: --:-- – --:--";
+    QTest::newRow("polar night") << 0.0 << "Sun never rises"
+                                 << "Brahma muhurta: --:-- – --:--";
 }
 
 void TestReportText::brahmaMuhurta()
@@ -210,8 +218,8 @@ void TestReportText::locationLabel_data()
     QTest::newRow("north and west") << "New York, NY, USA" << -74.0060 << 40.7128
                                     << "New York, NY, USA\r\nLatitudine:  40 42 46.08 Nord\r\n"
                                        "Longitudine:  74  0 21.60 Vest";
-    QTest::newRow("zero is south and west") << "x" << 0.0 << 0.0
-                                            << "x\r\nLatitudine:   0  0  0.00 Sud\r\nLongitudine:   0  0  0.00 Vest";
+    QTest::newRow("zero is south and west")
+        << "x" << 0.0 << 0.0 << "x\r\nLatitudine:   0  0  0.00 Sud\r\nLongitudine:   0  0  0.00 Vest";
     QTest::newRow("empty box") << "" << 1.5 << 2.5
                                << "< Locație Necunoscută! >\r\nLatitudine:   2 30  0.00 Nord\r\n"
                                   "Longitudine:   1 30  0.00 Est";
@@ -264,14 +272,15 @@ void TestReportText::absurdTypedCoordinates_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("sunrise");
     QTest::newRow("seconds of 27 billion degrees")
-        << "26 7 43" << "0 0 99999999999999"
-        << "x\r\nLatitudine: 27777777777 46 39.00 Nord\r\nLongitudine:  26  7 43.00 Est" << "10:45 AM";
+        << "26 7 43"
+        << "0 0 99999999999999"
+        << "x\r\nLatitudine: 27777777777 46 39.00 Nord\r\nLongitudine:  26  7 43.00 Est"
+        << "10:45 AM";
     // The sunrise is infinite there.
-    QTest::newRow("longitude of 3e296 degrees west")
-        << "-0 0 1" + QString(300, '0') << "44 26 12"
-        << "x\r\nLatitudine:  44 26 12.00 Nord\r\nLongitudine: " + QString::number(1e300 / 3600, 'f', 0)
-               + "  0  0.00 Vest"
-        << "--:--";
+    QTest::newRow("longitude of 3e296 degrees west") << "-0 0 1" + QString(300, '0') << "44 26 12"
+                                                     << "x\r\nLatitudine:  44 26 12.00 Nord\r\nLongitudine: "
+                                                            + QString::number(1e300 / 3600, 'f', 0) + "  0  0.00 Vest"
+                                                     << "--:--";
 }
 
 // Typed texts are not range-checked: what they give is computed and shown

@@ -52,8 +52,8 @@ public:
     int minimumUpdateInterval() const override { return 0; }
     Error error() const override { return AccessError; }
     void startUpdates() override { emit errorOccurred(AccessError); }
-    void stopUpdates() override {}
-    void requestUpdate(int) override {}
+    void stopUpdates() override { }
+    void requestUpdate(int) override { }
     void deliver(double latitude, double longitude)
     {
         emit positionUpdated(QGeoPositionInfo(QGeoCoordinate(latitude, longitude), QDateTime::currentDateTime()));
@@ -64,7 +64,9 @@ public:
 
 // Turning the astro screen's inputs into sun data: start-up, the calculate
 // buttons, the date, zone and summer-time changes and the location sensor.
-class TestSunData : public QObject, private ServedWindow
+class TestSunData
+    : public QObject
+    , private ServedWindow
 {
     Q_OBJECT
 
@@ -141,7 +143,8 @@ void TestSunData::startUpCalculatesOnceAtTheDefaultPosition()
     QVERIFY(window->LSunPos);
     T3DVector vector;
     const TSunPos expected(26.128611111111113, 44.43666666666666, midsummerNoon(), 2,
-                           bucharestSummer(QDate::currentDate()), DateTimeValue::fromDate(QDate::currentDate()), vector);
+                           bucharestSummer(QDate::currentDate()), DateTimeValue::fromDate(QDate::currentDate()),
+                           vector);
     QCOMPARE(window->LSunPos->sunrise, expected.sunrise);
     QCOMPARE(window->lbSunRaiseTime->text(), ClockText(expected.sunrise));
     QVERIFY(window->Memo1->toPlainText().startsWith("SUNPOS: Longitude: 26  7 43.00, Latitude: 44 26 12.00  "));
@@ -161,9 +164,12 @@ void TestSunData::invalidCoordinates_data()
                                      "(grade/minute/secunde)";
     const QString latitudeMessage = "Latitundine invalidă. Se așteaptă 3 valori separate prin spațiu "
                                     "(grade/minute/secunde)";
-    QTest::newRow("longitude") << "26 7 43 1" << "44 26 12" << longitudeMessage;
-    QTest::newRow("latitude") << "26 7 43" << "- 44 26 12" << latitudeMessage;
-    QTest::newRow("both: longitude first") << "" << "abc" << longitudeMessage;
+    QTest::newRow("longitude") << "26 7 43 1"
+                               << "44 26 12" << longitudeMessage;
+    QTest::newRow("latitude") << "26 7 43"
+                              << "- 44 26 12" << latitudeMessage;
+    QTest::newRow("both: longitude first") << ""
+                                           << "abc" << longitudeMessage;
 }
 
 void TestSunData::invalidCoordinates()

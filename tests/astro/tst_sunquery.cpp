@@ -90,17 +90,21 @@ void TestSunQuery::readPlace_data()
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<double>("east");
     QTest::addColumn<double>("north");
-    QTest::newRow("both read") << "-70 40 9.48" << "-33 26 56.04" << "" << -(70 + 40 / 60.0 + 9.48 / 3600)
-                               << -(33 + 26 / 60.0 + 56.04 / 3600);
-    QTest::newRow("longitude wrong") << "26 7 43 1" << "44 26 12"
+    QTest::newRow("both read") << "-70 40 9.48"
+                               << "-33 26 56.04"
+                               << "" << -(70 + 40 / 60.0 + 9.48 / 3600) << -(33 + 26 / 60.0 + 56.04 / 3600);
+    QTest::newRow("longitude wrong") << "26 7 43 1"
+                                     << "44 26 12"
                                      << "Longitudine invalidă. Se așteaptă 3 valori separate prin spațiu "
                                         "(grade/minute/secunde)"
                                      << 0.0 << 0.0;
-    QTest::newRow("latitude wrong") << "26 7 43" << "- 44 26 12"
+    QTest::newRow("latitude wrong") << "26 7 43"
+                                    << "- 44 26 12"
                                     << "Latitundine invalidă. Se așteaptă 3 valori separate prin spațiu "
                                        "(grade/minute/secunde)"
                                     << 0.0 << 0.0;
-    QTest::newRow("both wrong: the longitude's message") << "" << "abc"
+    QTest::newRow("both wrong: the longitude's message") << ""
+                                                         << "abc"
                                                          << "Longitudine invalidă. Se așteaptă 3 valori separate "
                                                             "prin spațiu (grade/minute/secunde)"
                                                          << 0.0 << 0.0;

@@ -20,7 +20,8 @@ void TestTimeZoneText::offsets_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<double>("hours");
     QTest::newRow("whole hours east") << "GMT+02:00 București, Athens, Helsinki, Istanbul, Cairo, Eastern Europe, "
-                                         "Harare, Pretoria, Israel" << 2.0;
+                                         "Harare, Pretoria, Israel"
+                                      << 2.0;
     QTest::newRow("half hour west") << "GMT-03:30 Newfoundland" << -3.5;
     QTest::newRow("half hour east") << "GMT+05:30 Bombay, Calcutta, Madras, New Delhi, Colombo" << 5.5;
     QTest::newRow("greenwich") << "GMT-00:00 GMT, Dublin, Edinburgh, London, Lisbon, Monrovia, Casablanca" << 0.0;
@@ -41,11 +42,16 @@ void TestTimeZoneText::notAnInteger_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("empty entry") << "" << "'' nu este un număr întreg valid.";
-    QTest::newRow("shorter than the field") << "GMT+x" << "'+x' nu este un număr întreg valid.";
-    QTest::newRow("blank in the field") << "GMT+ 2:00 x" << "'+ 2' nu este un număr întreg valid.";
-    QTest::newRow("letters") << "UTC+ab:00" << "'+ab' nu este un număr întreg valid.";
-    QTest::newRow("sign alone") << "GMT-" << "'-' nu este un număr întreg valid.";
+    QTest::newRow("empty entry") << ""
+                                 << "'' nu este un număr întreg valid.";
+    QTest::newRow("shorter than the field") << "GMT+x"
+                                            << "'+x' nu este un număr întreg valid.";
+    QTest::newRow("blank in the field") << "GMT+ 2:00 x"
+                                        << "'+ 2' nu este un număr întreg valid.";
+    QTest::newRow("letters") << "UTC+ab:00"
+                             << "'+ab' nu este un număr întreg valid.";
+    QTest::newRow("sign alone") << "GMT-"
+                                << "'-' nu este un număr întreg valid.";
 }
 
 void TestTimeZoneText::notAnInteger()

@@ -5,7 +5,8 @@
 PrivateBus::PrivateBus()
 {
     m_daemon.setProgram(QStringLiteral("dbus-daemon"));
-    m_daemon.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    m_daemon.setArguments(
+        {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
     m_daemon.start();
     if (!m_daemon.waitForStarted(5000))
         return;
@@ -36,12 +37,12 @@ NotificationStandIn::NotificationStandIn(const QDBusConnection &connection, bool
 {
     m_registered = m_connection.registerObject(QStringLiteral("/org/freedesktop/Notifications"), this,
                                                QDBusConnection::ExportScriptableSlots)
-        && m_connection.registerService(QStringLiteral("org.freedesktop.Notifications"));
+                   && m_connection.registerService(QStringLiteral("org.freedesktop.Notifications"));
 }
 
-uint NotificationStandIn::Notify(const QString &appName, uint replacesId, const QString &icon,
-                                 const QString &summary, const QString &body, const QStringList &actions,
-                                 const QVariantMap &hints, int expireTimeout, const QDBusMessage &message)
+uint NotificationStandIn::Notify(const QString &appName, uint replacesId, const QString &icon, const QString &summary,
+                                 const QString &body, const QStringList &actions, const QVariantMap &hints,
+                                 int expireTimeout, const QDBusMessage &message)
 {
     calls.append({appName, replacesId, icon, summary, body, actions, hints, expireTimeout});
     // A service that hangs: the caller must give up on its own.
@@ -52,9 +53,9 @@ uint NotificationStandIn::Notify(const QString &appName, uint replacesId, const 
 
 void NotificationStandIn::invokeAction(uint id, const QString &action)
 {
-    QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
-                                                     QStringLiteral("org.freedesktop.Notifications"),
-                                                     QStringLiteral("ActionInvoked"));
+    QDBusMessage signal =
+        QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                   QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("ActionInvoked"));
     signal << id << action;
     m_connection.send(signal);
 }

@@ -20,8 +20,8 @@ namespace {
 QByteArray dueSettings(bool enabled = true)
 {
     const QTime clock = QDateTime::currentDateTime().addSecs(-60).time();
-    return "[Reminder]\r\nEnabled=" + QByteArray(enabled ? "1" : "0") + "\r\nAt=clock\r\nClock="
-        + clock.toString(QStringLiteral("HH:mm")).toLatin1() + "\r\n";
+    return "[Reminder]\r\nEnabled=" + QByteArray(enabled ? "1" : "0")
+           + "\r\nAt=clock\r\nClock=" + clock.toString(QStringLiteral("HH:mm")).toLatin1() + "\r\n";
 }
 
 } // namespace
@@ -199,8 +199,8 @@ void TestReminderNotifier::nothingOnADayAlreadyPractised()
     // Dates as the Romanian settings write them.
     writeBytes(m_dir->filePath(QStringLiteral("user.data")),
                dueSettings() + "[Current]\r\nTapas=Yoga\r\n[TapasName___Yoga]\r\nStartDate="
-                   + today.addDays(-3).toString(QStringLiteral("dd.MM.yyyy")).toLatin1() + "\r\nEndDate="
-                   + today.addDays(30).toString(QStringLiteral("dd.MM.yyyy")).toLatin1()
+                   + today.addDays(-3).toString(QStringLiteral("dd.MM.yyyy")).toLatin1()
+                   + "\r\nEndDate=" + today.addDays(30).toString(QStringLiteral("dd.MM.yyyy")).toLatin1()
                    + "\r\n[TapasAsanas_Yoga]\r\nNAULI-KRIYA   =30\r\n");
     PracticeJournal journal(ReminderFiles::Journal(m_dir->path()));
     // Practised before the reminder came, on the day it belongs to.

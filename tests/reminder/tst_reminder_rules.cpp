@@ -134,10 +134,10 @@ void TestReminderRules::settingsRead_data()
     QTest::newRow("unreadable values, each alone")
         << QByteArray("Enabled=yes\r\nAt=noon\r\nMinutes=-96.5\r\nClock=24:00\r\n") << false << At::Sunrise << -96
         << QTime(5, 0);
-    QTest::newRow("minutes beyond half a day") << QByteArray("Enabled=1\r\nMinutes=-721\r\nClock=7:5\r\n") << true
-                                               << At::Sunrise << -96 << QTime(5, 0);
-    QTest::newRow("half a day is the limit") << QByteArray("Minutes=720\r\nClock=00:00\r\n") << false
-                                             << At::Sunrise << 720 << QTime(0, 0);
+    QTest::newRow("minutes beyond half a day")
+        << QByteArray("Enabled=1\r\nMinutes=-721\r\nClock=7:5\r\n") << true << At::Sunrise << -96 << QTime(5, 0);
+    QTest::newRow("half a day is the limit")
+        << QByteArray("Minutes=720\r\nClock=00:00\r\n") << false << At::Sunrise << 720 << QTime(0, 0);
 }
 
 void TestReminderRules::settingsRead()
@@ -283,8 +283,7 @@ void TestReminderRules::nextReminder_data()
     QTest::newRow("given today: tomorrow") << six << local(day, QTime(6, 10)) << day << local(day.addDays(1), six);
     QTest::newRow("given today, before its moment: tomorrow")
         << six << local(day, QTime(5, 0)) << day << local(day.addDays(1), six);
-    QTest::newRow("given yesterday, a day off") << six << local(day, QTime(5, 0)) << day.addDays(-3)
-                                                << local(day, six);
+    QTest::newRow("given yesterday, a day off") << six << local(day, QTime(5, 0)) << day.addDays(-3) << local(day, six);
     QTest::newRow("clock put back past a given day")
         << six << local(day, QTime(7, 0)) << day.addDays(5) << local(day.addDays(6), six);
     QTest::newRow("just after midnight") << QTime(23, 50) << local(day, QTime(0, 10)) << QDate()
@@ -311,13 +310,11 @@ void TestReminderRules::previewSaysWhenAndWhy_data()
     QTest::addColumn<QDate>("day");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("sunrise")
-        << true << false << QDate(2026, 6, 21)
-        << QStringLiteral("Azi amintirea vine la 03:56; soarele răsare la 05:32.");
+    QTest::newRow("sunrise") << true << false << QDate(2026, 6, 21)
+                             << QStringLiteral("Azi amintirea vine la 03:56; soarele răsare la 05:32.");
     QTest::newRow("clock") << false << false << QDate(2026, 6, 21) << QStringLiteral("Azi amintirea vine la 06:30.");
-    QTest::newRow("no sunrise")
-        << true << true << QDate(2026, 12, 21)
-        << QStringLiteral("La locul ales soarele nu răsare azi: amintirea vine la ora 06:30.");
+    QTest::newRow("no sunrise") << true << true << QDate(2026, 12, 21)
+                                << QStringLiteral("La locul ales soarele nu răsare azi: amintirea vine la ora 06:30.");
 }
 
 void TestReminderRules::previewSaysWhenAndWhy()
@@ -351,25 +348,24 @@ void TestReminderRules::text_data()
 
     QTest::newRow("nothing practised") << current + programme << QStringList()
                                        << "Ziua 12 din 40 — rămas azi: PADAHASTASANA 15 min, NAULI-KRIYA 30";
-    QTest::newRow("part practised")
-        << current + programme << QStringList{"PADAHASTASANA", "300", "min", "NAULI-KRIYA", "12", "rep"}
-        << "Ziua 12 din 40 — rămas azi: PADAHASTASANA 10 min, NAULI-KRIYA 18";
-    QTest::newRow("one exercise done")
-        << current + programme << QStringList{"PADAHASTASANA", "900", "min", "NAULI-KRIYA", "29", "rep"}
-        << "Ziua 12 din 40 — rămas azi: NAULI-KRIYA 1";
+    QTest::newRow("part practised") << current + programme
+                                    << QStringList{"PADAHASTASANA", "300", "min", "NAULI-KRIYA", "12", "rep"}
+                                    << "Ziua 12 din 40 — rămas azi: PADAHASTASANA 10 min, NAULI-KRIYA 18";
+    QTest::newRow("one exercise done") << current + programme
+                                       << QStringList{"PADAHASTASANA", "900", "min", "NAULI-KRIYA", "29", "rep"}
+                                       << "Ziua 12 din 40 — rămas azi: NAULI-KRIYA 1";
     QTest::newRow("plan practised: nothing")
         << current + programme << QStringList{"PADAHASTASANA", "960", "min", "NAULI-KRIYA", "30", "rep"} << "-";
     QTest::newRow("no current programme") << programme << QStringList() << plain;
     QTest::newRow("current programme missing") << current << QStringList() << plain;
     QTest::newRow("programme not yet begun")
-        << current + "[TapasName___Yoga]\r\nStartDate=20.05.2026\r\nEndDate=10.06.2026\r\n" << QStringList()
-        << plain;
-    QTest::newRow("programme ended")
-        << current + "[TapasName___Yoga]\r\nStartDate=01.04.2026\r\nEndDate=10.05.2026\r\n" << QStringList()
-        << plain;
+        << current + "[TapasName___Yoga]\r\nStartDate=20.05.2026\r\nEndDate=10.06.2026\r\n"
+        << QStringList() << plain;
+    QTest::newRow("programme ended") << current + "[TapasName___Yoga]\r\nStartDate=01.04.2026\r\nEndDate=10.05.2026\r\n"
+                                     << QStringList() << plain;
     QTest::newRow("no planned values, not practised")
-        << current + "[TapasName___Yoga]\r\nStartDate=01.05.2026\r\nEndDate=10.06.2026\r\n" << QStringList()
-        << "Ziua 12 din 40";
+        << current + "[TapasName___Yoga]\r\nStartDate=01.05.2026\r\nEndDate=10.06.2026\r\n"
+        << QStringList() << "Ziua 12 din 40";
     QTest::newRow("no planned values, practised")
         << current + "[TapasName___Yoga]\r\nStartDate=01.05.2026\r\nEndDate=10.06.2026\r\n"
         << QStringList{"TALASANA", "60", "min"} << "-";
@@ -391,12 +387,13 @@ void TestReminderRules::text()
     journal.Append({QDateTime(day, QTime(7, 0)), QStringLiteral("Alta"), QStringLiteral("NAULI-KRIYA"),
                     PracticeUnit::Repetitions, 30});
     for (qsizetype i = 0; i + 2 < practised.size(); i += 3) {
-        const PracticeUnit unit = practised.at(i + 2) == QLatin1String("rep") ? PracticeUnit::Repetitions
-                                                                                : PracticeUnit::Minutes;
+        const PracticeUnit unit =
+            practised.at(i + 2) == QLatin1String("rep") ? PracticeUnit::Repetitions : PracticeUnit::Minutes;
         journal.Append({QDateTime(day, QTime(6, int(i))), QStringLiteral("Yoga"), practised.at(i), unit,
                         practised.at(i + 1).toLongLong()});
     }
-    const IniFile ini(dir.filePath(QStringLiteral("user.data")), RegionalSettings(QLocale(QLocale::Romanian, QLocale::Romania)));
+    const IniFile ini(dir.filePath(QStringLiteral("user.data")),
+                      RegionalSettings(QLocale(QLocale::Romanian, QLocale::Romania)));
     const std::optional<QString> body = ReminderBodyForDay(ini, journal, day);
     QCOMPARE(body.value_or(QStringLiteral("-")), expected);
 }

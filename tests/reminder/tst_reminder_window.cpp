@@ -31,7 +31,8 @@ namespace {
 QByteArray dueSettings()
 {
     const QTime clock = QDateTime::currentDateTime().addSecs(-60).time();
-    return "[Reminder]\r\nEnabled=0\r\nAt=clock\r\nClock=" + clock.toString(QStringLiteral("HH:mm")).toLatin1() + "\r\n";
+    return "[Reminder]\r\nEnabled=0\r\nAt=clock\r\nClock=" + clock.toString(QStringLiteral("HH:mm")).toLatin1()
+           + "\r\n";
 }
 
 QString execValue(const QString &entryText)
@@ -251,7 +252,8 @@ void TestReminderWindow::undeliveredReminderShownByTheOpenWindow()
     writeBytes(aside, "Ziua 12 din 40 — rămas azi: NAULI-KRIYA 30");
     QFile file(aside);
     QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * ageMinutes), QFileDevice::FileModificationTime));
+    QVERIFY(
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * ageMinutes), QFileDevice::FileModificationTime));
     file.close();
     QVERIFY(QFile::rename(aside, path));
 

@@ -21,7 +21,7 @@ const QByteArray yoga = "[Current]\r\nTapas=Yoga\r\n"
 QByteArray journalLine(int daysFromToday, const char *programme, const char *exercise, const char *amount)
 {
     return QDate::currentDate().addDays(daysFromToday).toString(Qt::ISODate).toUtf8() + "T06:00:00," + programme + ","
-        + exercise + "," + amount + "\r\n";
+           + exercise + "," + amount + "\r\n";
 }
 
 } // namespace
@@ -70,10 +70,14 @@ void TestCountdownPreset::choosingAPlannedExercise_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("exercise");
     QTest::addColumn<QString>("countdown");
-    QTest::newRow("planned, partly practised today") << yoga << "TALASANA" << "00:09:30";
-    QTest::newRow("in the programme, nothing planned") << yoga << "GARUDASANA" << "00:00:00";
-    QTest::newRow("not in the programme") << yoga << "VIRASANA" << "00:00:00";
-    QTest::newRow("no programme current") << yoga.mid(yoga.indexOf("[TapasName")) << "TALASANA" << "00:00:00";
+    QTest::newRow("planned, partly practised today") << yoga << "TALASANA"
+                                                     << "00:09:30";
+    QTest::newRow("in the programme, nothing planned") << yoga << "GARUDASANA"
+                                                       << "00:00:00";
+    QTest::newRow("not in the programme") << yoga << "VIRASANA"
+                                          << "00:00:00";
+    QTest::newRow("no programme current") << yoga.mid(yoga.indexOf("[TapasName")) << "TALASANA"
+                                          << "00:00:00";
 }
 
 void TestCountdownPreset::choosingAPlannedExercise()

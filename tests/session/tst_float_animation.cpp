@@ -75,8 +75,8 @@ private slots:
         QFETCH(double, expected);
 
         Target target;
-        FloatAnimation animation(&target, "Value", start, stop, duration,
-                                 FloatAnimation::Interpolation(interpolation), false);
+        FloatAnimation animation(&target, "Value", start, stop, duration, FloatAnimation::Interpolation(interpolation),
+                                 false);
         animation.Start();
         QCOMPARE(target.value, start);
         clock().Advance(seconds);

@@ -110,10 +110,7 @@ private:
     }
 
     // The window as last painted, frames skipped included.
-    QImage painted()
-    {
-        return form().screen()->grabWindow(form().winId()).toImage();
-    }
+    QImage painted() { return form().screen()->grabWindow(form().winId()).toImage(); }
 
     // Runs the updates asked for; the animation clock stands still meanwhile.
     void settle()
@@ -175,8 +172,8 @@ private slots:
         QTest::addColumn<QSize>("photo");
         QTest::addColumn<QSizeF>("drawn");
         QTest::addColumn<QSize>("expected");
-        QTest::newRow("smaller than the photo, rounded up") << QSize(860, 1140) << QSizeF(733.56, 972.4)
-                                                            << QSize(734, 973);
+        QTest::newRow("smaller than the photo, rounded up")
+            << QSize(860, 1140) << QSizeF(733.56, 972.4) << QSize(734, 973);
         QTest::newRow("never above the photo") << QSize(647, 957) << QSizeF(656.8, 971.5) << QSize(647, 957);
     }
 
@@ -196,8 +193,9 @@ private slots:
         QList<QSize> sizes;
         for (int number = 1; number <= 30; ++number) {
             const QSize size = QImageReader(photos.Path(number)).size();
-            QVERIFY2(size.width() >= 647 && size.width() <= 1600 && size.height() >= 957 && size.height() <= 3198,
-                     qPrintable(QStringLiteral("photo %1 is %2 x %3").arg(number).arg(size.width()).arg(size.height())));
+            QVERIFY2(
+                size.width() >= 647 && size.width() <= 1600 && size.height() >= 957 && size.height() <= 3198,
+                qPrintable(QStringLiteral("photo %1 is %2 x %3").arg(number).arg(size.width()).arg(size.height())));
             sizes.append(size);
         }
         QVERIFY(sizes.contains(QSize(860, 1140)));
@@ -225,7 +223,8 @@ private slots:
             ++seen[number];
         }
         for (int number = 1; number <= 29; ++number)
-            QVERIFY2(seen[number] > 700, qPrintable(QStringLiteral("photo %1 drawn %2 times").arg(number).arg(seen[number])));
+            QVERIFY2(seen[number] > 700,
+                     qPrintable(QStringLiteral("photo %1 drawn %2 times").arg(number).arg(seen[number])));
     }
 
     // ---- on and off with the session screen
@@ -298,7 +297,8 @@ private slots:
         QCOMPARE(image->PositionY(), 0.0f);
         QCOMPARE(image->geometry(), QRectF(QPointF(), expected).toAlignedRect());
         const QSize decoded = image->Picture().size();
-        QVERIFY2(decoded.width() <= std::ceil(expected.width() * 1.3) && decoded.height() <= std::ceil(expected.height() * 1.3),
+        QVERIFY2(decoded.width() <= std::ceil(expected.width() * 1.3)
+                     && decoded.height() <= std::ceil(expected.height() * 1.3),
                  qPrintable(QStringLiteral("%1 x %2").arg(decoded.width()).arg(decoded.height())));
         QVERIFY(decoded.width() >= expected.width());
     }
@@ -448,7 +448,9 @@ private slots:
             QVERIFY2(std::abs(want.red() - got.red()) <= 2 && std::abs(want.green() - got.green()) <= 2
                          && std::abs(want.blue() - got.blue()) <= 2,
                      qPrintable(QStringLiteral("at %1,%2: %3 instead of %4")
-                                    .arg(point.x()).arg(point.y()).arg(got.name(), want.name())));
+                                    .arg(point.x())
+                                    .arg(point.y())
+                                    .arg(got.name(), want.name())));
         }
     }
 

@@ -24,7 +24,8 @@ constexpr double SixDecimals = 5.01e-7;
 // Half of the last printed digit of the seconds.
 constexpr double DmsMargin = 0.005 / 3600;
 
-struct SunResult {
+struct SunResult
+{
     TSunPos sun;
     T3DVector position;
     bool risesAndSets;
@@ -75,13 +76,12 @@ QString firstNonFiniteField(const SunResult &result)
     return {};
 }
 
-SunResult compute(double longitude, double latitude, double hrTime, double timeZone,
-                  int daylightSavings, double date)
+SunResult compute(double longitude, double latitude, double hrTime, double timeZone, int daylightSavings, double date)
 {
     T3DVector position;
     TSunPos sun(longitude, latitude, hrTime, timeZone, daylightSavings, date, position);
-    const bool risesAndSets = sun.ProcessSunPosAtCoordinates(longitude, latitude, hrTime, timeZone,
-                                                             daylightSavings, date, position);
+    const bool risesAndSets =
+        sun.ProcessSunPosAtCoordinates(longitude, latitude, hrTime, timeZone, daylightSavings, date, position);
     return {sun, position, risesAndSets};
 }
 
@@ -234,8 +234,7 @@ void TestSolar::signedCoordinateText_data()
     QTest::newRow("negative") << -33.8688 << c << "-33 52  7.68";
     QTest::newRow("negative three-digit") << -151.2093 << c << "-151 12 33.48";
     QTest::newRow("between -1 and 0") << -0.5 << c << "-0 30  0.00";
-    QTest::newRow("decimal comma")
-        << -33.8688 << QLocale(QLocale::Romanian, QLocale::Romania) << "-33 52  7,68";
+    QTest::newRow("decimal comma") << -33.8688 << QLocale(QLocale::Romanian, QLocale::Romania) << "-33 52  7,68";
     QTest::newRow("one sign past 32 bits") << -3e9 << c << "-3000000000  0  0.00";
     QTest::newRow("one sign at -2^31") << -2147483648.0 << c << "-2147483648  0  0.00";
 }
@@ -338,9 +337,9 @@ void TestSolar::dmsRoundTrip_data()
 
     const QLocale c(QLocale::C);
     const QLocale ro(QLocale::Romanian, QLocale::Romania);
-    const double angles[] = {44.43666666666666, 26.128611111111113, -33.8688, 151.2093, -0.5,
-                             0.0, -0.0000001, 89.99999999, -179.999999, 180.0,
-                             26.99999999999999, 26.99999999999, 12.3456789};
+    const double angles[] = {
+        44.43666666666666, 26.128611111111113, -33.8688, 151.2093,          -0.5,           0.0,       -0.0000001,
+        89.99999999,       -179.999999,        180.0,    26.99999999999999, 26.99999999999, 12.3456789};
     for (const QLocale &locale : {c, ro}) {
         for (double angle : angles) {
             QTest::addRow("%s %.11g", qPrintable(locale.name()), angle) << angle << locale;
@@ -356,13 +355,11 @@ void TestSolar::dmsRoundTrip()
 
     double magnitude = -1;
     QVERIFY(DMSToDeg(DegToDMS(angle), magnitude));
-    QVERIFY2(std::fabs(magnitude - std::fabs(angle)) <= DmsMargin,
-             qPrintable(QString::number(magnitude, 'g', 17)));
+    QVERIFY2(std::fabs(magnitude - std::fabs(angle)) <= DmsMargin, qPrintable(QString::number(magnitude, 'g', 17)));
 
     double signedValue = 1000;
     QVERIFY(DMSToDeg(SignedCoordinateText(angle), signedValue));
-    QVERIFY2(std::fabs(signedValue - angle) <= DmsMargin,
-             qPrintable(QString::number(signedValue, 'g', 17)));
+    QVERIFY2(std::fabs(signedValue - angle) <= DmsMargin, qPrintable(QString::number(signedValue, 'g', 17)));
 }
 
 void TestSolar::coordinateTextReadsBack_data()
@@ -414,42 +411,54 @@ void TestSolar::referenceValues_data()
     const double june = dateTime(2018, 6, 21);
     const double december = dateTime(2018, 12, 21);
     const QVariantMap bucharestJune = {
-        {"declination", 23.448902}, {"EqOfTimeMinutes", -1.5}, {"midday", 13.283093},
-        {"middayaz", 180.0}, {"middayalt", 69.012236}, {"sunrise", 5.510869},
-        {"sunset", 21.055317}, {"Civilsunrise", 4.896804}, {"Civilsunset", 21.669380},
+        {"declination", 23.448902},  {"EqOfTimeMinutes", -1.5},   {"midday", 13.283093},
+        {"middayaz", 180.0},         {"middayalt", 69.012236},    {"sunrise", 5.510869},
+        {"sunset", 21.055317},       {"Civilsunrise", 4.896804},  {"Civilsunset", 21.669380},
         {"sunriseangle", 56.130233}, {"sunsetangle", 303.869767}, {"az", 136.821092},
-        {"alt", 63.772407}, {"SunPos.x", 0.684279}, {"SunPos.y", 0.729221},
+        {"alt", 63.772407},          {"SunPos.x", 0.684279},      {"SunPos.y", 0.729221},
         {"SunPos.z", 0.933657}};
 
     QTest::newRow("Bucharest, June solstice noon")
-        << BucharestLongitude << BucharestLatitude << june + 0.5 << 2.0 << 1 << june
-        << bucharestJune << "" << "" << true;
+        << BucharestLongitude << BucharestLatitude << june + 0.5 << 2.0 << 1 << june << bucharestJune << ""
+        << "" << true;
     QTest::newRow("Bucharest, same clock time ten days later")
-        << BucharestLongitude << BucharestLatitude << june + 10.5 << 2.0 << 1 << june
-        << bucharestJune << "" << "" << true;
+        << BucharestLongitude << BucharestLatitude << june + 10.5 << 2.0 << 1 << june << bucharestJune << ""
+        << "" << true;
     QTest::newRow("Bucharest, December solstice morning")
         << BucharestLongitude << BucharestLatitude << december + 9.5 / 24 << 2.0 << 0 << december
-        << QVariantMap{{"declination", -23.449878}, {"EqOfTimeMinutes", 1.029130},
-                       {"midday", 12.240940}, {"middayalt", 22.113455}, {"sunrise", 7.825881},
-                       {"sunset", 16.656000}, {"Civilsunrise", 7.268387},
-                       {"Civilsunset", 17.213493}, {"sunriseangle", 123.871277},
-                       {"az", 141.852769}, {"alt", 12.410064}}
-        << "" << "" << true;
-    QTest::newRow("midnight sun")
-        << BucharestLongitude << 70.0 << june + 0.5 << 2.0 << 1 << june
-        << QVariantMap{{"sunrise", 0.0}, {"sunset", 24.0}, {"sunriseangle", 0.0},
-                       {"sunsetangle", 0.0}}
-        << "Sun never sets" << "no Civil Sunset" << false;
+        << QVariantMap{{"declination", -23.449878},
+                       {"EqOfTimeMinutes", 1.029130},
+                       {"midday", 12.240940},
+                       {"middayalt", 22.113455},
+                       {"sunrise", 7.825881},
+                       {"sunset", 16.656000},
+                       {"Civilsunrise", 7.268387},
+                       {"Civilsunset", 17.213493},
+                       {"sunriseangle", 123.871277},
+                       {"az", 141.852769},
+                       {"alt", 12.410064}}
+        << ""
+        << "" << true;
+    QTest::newRow("midnight sun") << BucharestLongitude << 70.0 << june + 0.5 << 2.0 << 1 << june
+                                  << QVariantMap{{"sunrise", 0.0},
+                                                 {"sunset", 24.0},
+                                                 {"sunriseangle", 0.0},
+                                                 {"sunsetangle", 0.0}}
+                                  << "Sun never sets"
+                                  << "no Civil Sunset" << false;
     QTest::newRow("polar night with civil twilight")
         << BucharestLongitude << 70.0 << december + 0.5 << 2.0 << 0 << december
-        << QVariantMap{{"sunrise", 0.0}, {"sunset", 0.0}, {"Civilsunrise", 10.185263},
-                       {"Civilsunset", 14.296618}, {"middayalt", -3.449878}}
-        << "Sun never rises" << "" << false;
+        << QVariantMap{{"sunrise", 0.0},
+                       {"sunset", 0.0},
+                       {"Civilsunrise", 10.185263},
+                       {"Civilsunset", 14.296618},
+                       {"middayalt", -3.449878}}
+        << "Sun never rises"
+        << "" << false;
     QTest::newRow("Sydney, June noon: sun in the north")
         << 151.2093 << -33.8688 << june + 0.5 << 10.0 << 0 << june
-        << QVariantMap{{"sunrise", 6.996766}, {"sunset", 16.891994}, {"az", 359.090679},
-                       {"middayaz", 180.0}}
-        << "" << "" << true;
+        << QVariantMap{{"sunrise", 6.996766}, {"sunset", 16.891994}, {"az", 359.090679}, {"middayaz", 180.0}} << ""
+        << "" << true;
 }
 
 void TestSolar::referenceValues()
@@ -465,8 +474,7 @@ void TestSolar::referenceValues()
     QFETCH(QString, civilerrmsg);
     QFETCH(bool, risesAndSets);
 
-    const SunResult computed =
-        compute(longitude, latitude, hrTime, timeZone, daylightSavings, date);
+    const SunResult computed = compute(longitude, latitude, hrTime, timeZone, daylightSavings, date);
     const TSunPos &sun = computed.sun;
 
     QCOMPARE(computed.risesAndSets, risesAndSets);
@@ -483,8 +491,7 @@ void TestSolar::hourAngleKeepsWholeTurns()
 {
     const double june = dateTime(2018, 6, 21);
     const SunResult today = compute(BucharestLongitude, BucharestLatitude, june + 0.5, 2, 1, june);
-    const SunResult later =
-        compute(BucharestLongitude, BucharestLatitude, june + 3.5, 2, 1, june);
+    const SunResult later = compute(BucharestLongitude, BucharestLatitude, june + 3.5, 2, 1, june);
 
     // The stored angle counts every day since day zero.
     QVERIFY(today.sun.Hourangle < -1.5e7);
@@ -500,15 +507,13 @@ void TestSolar::rerunKeepsFieldsTheBranchDoesNotWrite()
     const double sunriseAngle = sun.sunriseangle;
     const float civilSunrise = sun.Civilsunrise;
 
-    QVERIFY(!sun.ProcessSunPosAtCoordinates(BucharestLongitude, 70, june + 0.5, 2, 1, june,
-                                            position));
+    QVERIFY(!sun.ProcessSunPosAtCoordinates(BucharestLongitude, 70, june + 0.5, 2, 1, june, position));
     QCOMPARE(sun.errmsg, std::string("Sun never sets"));
     QCOMPARE(sun.sunset, 24.0f);
     QCOMPARE(sun.sunriseangle, sunriseAngle);
     QCOMPARE(sun.Civilsunrise, civilSunrise);
 
-    QVERIFY(sun.ProcessSunPosAtCoordinates(BucharestLongitude, BucharestLatitude, june + 0.5, 2,
-                                           1, june, position));
+    QVERIFY(sun.ProcessSunPosAtCoordinates(BucharestLongitude, BucharestLatitude, june + 0.5, 2, 1, june, position));
     QVERIFY(sun.errmsg.empty());
     QVERIFY(sun.civilerrmsg.empty());
 }
@@ -620,14 +625,17 @@ void TestSolar::everyFieldFiniteAcrossTheGlobe()
                 for (int longitude = -180; longitude <= 180; longitude += 60) {
                     for (int hour = 0; hour < 24; hour += 5) {
                         const double timeZone = std::round(longitude / 15.0);
-                        sun.ProcessSunPosAtCoordinates(longitude, latitude, date + hour / 24.0,
-                                                       timeZone, hour % 2, date, position);
+                        sun.ProcessSunPosAtCoordinates(longitude, latitude, date + hour / 24.0, timeZone, hour % 2,
+                                                       date, position);
                         const SunResult result{sun, position, true};
                         const QString field = firstNonFiniteField(result);
                         if (!field.isEmpty()) {
                             QFAIL(qPrintable(QStringLiteral("%1 at %2, %3, %4 %5h")
-                                                 .arg(field).arg(latitude).arg(longitude)
-                                                 .arg(date).arg(hour)));
+                                                 .arg(field)
+                                                 .arg(latitude)
+                                                 .arg(longitude)
+                                                 .arg(date)
+                                                 .arg(hour)));
                         }
                     }
                 }

@@ -63,21 +63,18 @@ void TestSunAgainstSky::sunriseAndSunset_data()
     const QDate june(2018, 6, 21);
     const QDate december(2018, 12, 21);
     QTest::newRow("București, June") << 44.4268 << 26.1025 << 2.0 << 1 << june << QTime(5, 31) << QTime(21, 4);
-    QTest::newRow("București, December") << 44.4268 << 26.1025 << 2.0 << 0 << december << QTime(7, 49)
-                                         << QTime(16, 39);
+    QTest::newRow("București, December") << 44.4268 << 26.1025 << 2.0 << 0 << december << QTime(7, 49) << QTime(16, 39);
     QTest::newRow("Cluj-Napoca, June") << 46.7712 << 23.6236 << 2.0 << 1 << june << QTime(5, 31) << QTime(21, 23);
-    QTest::newRow("Cluj-Napoca, December") << 46.7712 << 23.6236 << 2.0 << 0 << december << QTime(8, 7)
-                                           << QTime(16, 40);
+    QTest::newRow("Cluj-Napoca, December")
+        << 46.7712 << 23.6236 << 2.0 << 0 << december << QTime(8, 7) << QTime(16, 40);
     QTest::newRow("Sydney, June") << -33.8688 << 151.2093 << 10.0 << 0 << june << QTime(7, 0) << QTime(16, 54);
-    QTest::newRow("Sydney, December") << -33.8688 << 151.2093 << 10.0 << 1 << december << QTime(5, 41)
-                                      << QTime(20, 5);
+    QTest::newRow("Sydney, December") << -33.8688 << 151.2093 << 10.0 << 1 << december << QTime(5, 41) << QTime(20, 5);
     // Iceland keeps GMT all year; the June sun sets after midnight.
     QTest::newRow("Reykjavík, June") << 64.1466 << -21.9426 << 0.0 << 0 << june << QTime(2, 55) << QTime(0, 4);
     QTest::newRow("Reykjavík, December") << 64.1466 << -21.9426 << 0.0 << 0 << december << QTime(11, 22)
                                          << QTime(15, 29);
     QTest::newRow("Quito, June") << -0.1807 << -78.4678 << -5.0 << 0 << june << QTime(6, 12) << QTime(18, 19);
-    QTest::newRow("Quito, December") << -0.1807 << -78.4678 << -5.0 << 0 << december << QTime(6, 8)
-                                     << QTime(18, 16);
+    QTest::newRow("Quito, December") << -0.1807 << -78.4678 << -5.0 << 0 << december << QTime(6, 8) << QTime(18, 16);
 }
 
 void TestSunAgainstSky::sunriseAndSunset()

@@ -40,8 +40,7 @@ public:
     QString path(const QString &fileName) const;
     QByteArray fileBytes(const QString &fileName = QStringLiteral("user.data")) const;
     // A stored value as the program reads it, or fallback when the file has none.
-    QString stored(const QString &section, const QString &key,
-                   const QString &fallback = QStringLiteral("-")) const;
+    QString stored(const QString &section, const QString &key, const QString &fallback = QStringLiteral("-")) const;
 
     // Closes the window and starts a new one over the same folder (a restart).
     void restart();

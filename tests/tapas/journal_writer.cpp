@@ -15,7 +15,8 @@ int main(int argc, char *argv[])
     PracticeJournal journal(QString::fromLocal8Bit(argv[1]));
     Practice practice;
     // Every character that needs quoting, and records long enough to span pages.
-    practice.programme = QStringLiteral("Tapas, \"de\" vară\r\n") + QString(QString::fromLocal8Bit(argv[2]).toInt(), QLatin1Char('x'));
+    practice.programme =
+        QStringLiteral("Tapas, \"de\" vară\r\n") + QString(QString::fromLocal8Bit(argv[2]).toInt(), QLatin1Char('x'));
     practice.exercise = QStringLiteral("NAULI-KRIYA");
     practice.unit = PracticeUnit::Repetitions;
     const qint64 first = QString::fromLocal8Bit(argv[3]).toLongLong();

@@ -35,7 +35,7 @@ QImage drawItem(const QString &detail, TAccessory mark)
 }
 
 // Pixels in columns [from, to) that match the test.
-template <typename Test>
+template<typename Test>
 int countPixels(const QImage &image, int from, int to, Test test)
 {
     int n = 0;
@@ -45,8 +45,14 @@ int countPixels(const QImage &image, int from, int to, Test test)
     return n;
 }
 
-bool isOrange(const QColor &c) { return c.red() > 150 && c.green() < 140 && c.blue() < 110; }
-bool isLight(const QColor &c) { return c.red() > 120 && c.green() > 120 && c.blue() > 120; }
+bool isOrange(const QColor &c)
+{
+    return c.red() > 150 && c.green() < 140 && c.blue() < 110;
+}
+bool isLight(const QColor &c)
+{
+    return c.red() > 120 && c.green() > 120 && c.blue() > 120;
+}
 
 } // namespace
 

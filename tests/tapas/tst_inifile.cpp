@@ -111,7 +111,7 @@ public:
     }
 
 private:
-    rlimit m_saved {};
+    rlimit m_saved{};
     void (*m_savedHandler)(int) = nullptr;
 };
 #endif
@@ -172,17 +172,16 @@ void TestIniFile::readsAndRewritesFileAsItStands_data()
     const QString primaLine = QStringLiteral("LAYA YOGA - Prima Mantră=10\r\n");
 
     QTest::newRow("Windows-1250 as the profile functions write it")
-        << "windows-1250.ini" << sampleSections << sampleReads() << contor13 << twelve
-        << QByteArray("Contor=12\r\n") << QByteArray("Contor=13\r\n");
+        << "windows-1250.ini" << sampleSections << sampleReads() << contor13 << twelve << QByteArray("Contor=12\r\n")
+        << QByteArray("Contor=13\r\n");
     QTest::newRow("Windows-1250, a new key that fits")
-        << "windows-1250.ini" << sampleSections << sampleReads() << prima << QString()
-        << kali.toLatin1() << (kali.toLatin1() + "LAYA YOGA - Prima Mantr\xE3=10\r\n");
-    QTest::newRow("UTF-16 LE with BOM")
-        << "utf16le-bom.ini" << sampleSections << sampleReads() << contor13 << twelve
-        << utf16(QStringLiteral("Contor=12\r\n")) << utf16(QStringLiteral("Contor=13\r\n"));
-    QTest::newRow("UTF-16 LE with BOM, a new key")
-        << "utf16le-bom.ini" << sampleSections << sampleReads() << prima << QString()
-        << utf16(kali) << utf16(kali + primaLine);
+        << "windows-1250.ini" << sampleSections << sampleReads() << prima << QString() << kali.toLatin1()
+        << (kali.toLatin1() + "LAYA YOGA - Prima Mantr\xE3=10\r\n");
+    QTest::newRow("UTF-16 LE with BOM") << "utf16le-bom.ini" << sampleSections << sampleReads() << contor13 << twelve
+                                        << utf16(QStringLiteral("Contor=12\r\n"))
+                                        << utf16(QStringLiteral("Contor=13\r\n"));
+    QTest::newRow("UTF-16 LE with BOM, a new key") << "utf16le-bom.ini" << sampleSections << sampleReads() << prima
+                                                   << QString() << utf16(kali) << utf16(kali + primaLine);
     QTest::newRow("UTF-16 BE with BOM stays big-endian")
         << "utf16be-bom.ini" << sampleSections << sampleReads() << contor13 << twelve
         << utf16(QStringLiteral("Contor=12\r\n"), true) << utf16(QStringLiteral("Contor=13\r\n"), true);
@@ -191,12 +190,10 @@ void TestIniFile::readsAndRewritesFileAsItStands_data()
         << Reads({{loneSurrogate, QStringLiteral("Key"), QStringLiteral("1")}})
         << QStringList({current, QStringLiteral("Contor"), QStringLiteral("3")}) << QStringLiteral("2")
         << utf16(QStringLiteral("Contor=2\r\n")) << utf16(QStringLiteral("Contor=3\r\n"));
-    QTest::newRow("UTF-8 with BOM, CRLF")
-        << "utf8-bom-crlf.ini" << sampleSections << sampleReads() << contor13 << twelve
-        << QByteArray("Contor=12\r\n") << QByteArray("Contor=13\r\n");
-    QTest::newRow("UTF-8, LF")
-        << "utf8-lf.ini" << sampleSections << sampleReads() << contor13 << twelve
-        << QByteArray("Contor=12\n") << QByteArray("Contor=13\n");
+    QTest::newRow("UTF-8 with BOM, CRLF") << "utf8-bom-crlf.ini" << sampleSections << sampleReads() << contor13
+                                          << twelve << QByteArray("Contor=12\r\n") << QByteArray("Contor=13\r\n");
+    QTest::newRow("UTF-8, LF") << "utf8-lf.ini" << sampleSections << sampleReads() << contor13 << twelve
+                               << QByteArray("Contor=12\n") << QByteArray("Contor=13\n");
     QTest::newRow("UTF-8, LF, a new key ends in LF")
         << "utf8-lf.ini" << sampleSections << sampleReads() << prima << QString()
         << QByteArray("LAYA YOGA - Kali=0x1F\n") << QByteArray("LAYA YOGA - Kali=0x1F\nLAYA YOGA - Prima Mantră=10\n");
@@ -227,7 +224,9 @@ void TestIniFile::readsAndRewritesFileAsItStands_data()
         << Reads({{current, QStringLiteral("Contor"), QStringLiteral("1")}})
         << QStringList({autumnHeader, QStringLiteral("Details"), QStringLiteral("Toamnă târzie")})
         << QStringLiteral("EL ÎŞI ALEGE CALEA")
-        << QByteArray("Details=EL \xCE\xAA" "I ALEGE CALEA\r\n") << QByteArray("Details=Toamn\xE3 t\xE2rzie\r\n");
+        << QByteArray("Details=EL \xCE\xAA"
+                      "I ALEGE CALEA\r\n")
+        << QByteArray("Details=Toamn\xE3 t\xE2rzie\r\n");
 
     QTest::newRow("no final line end, the last line changed")
         << "no-final-newline.ini" << QStringList({current}) << Reads()
@@ -440,15 +439,15 @@ void TestIniFile::writesDatesAndTimesInRegionalFormat_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("storedDate");
     QTest::addColumn<QString>("storedTime");
-    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
-                           << QStringLiteral("12/31/2023") << QStringLiteral("1:05:09 PM");
-    QTest::newRow("ro_RO, decimal comma") << QLocale(QLocale::Romanian, QLocale::Romania)
-                                          << QStringLiteral("31.12.2023") << QStringLiteral("13:05:09");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("12/31/2023")
+                           << QStringLiteral("1:05:09 PM");
+    QTest::newRow("ro_RO, decimal comma")
+        << QLocale(QLocale::Romanian, QLocale::Romania) << QStringLiteral("31.12.2023") << QStringLiteral("13:05:09");
     QTest::newRow("C") << QLocale::c() << QStringLiteral("31 Dec 2023") << QStringLiteral("13:05:09");
     QTest::newRow("sq_AL, zone after a comma") << QLocale(QLocale::Albanian, QLocale::Albania)
                                                << QStringLiteral("31.12.2023") << QStringLiteral("1:05:09 E PASDITES");
-    QTest::newRow("ca_ES, zone in parentheses") << QLocale(QLocale::Catalan, QLocale::Spain)
-                                                << QStringLiteral("31/12/2023") << QStringLiteral("13:05:09");
+    QTest::newRow("ca_ES, zone in parentheses")
+        << QLocale(QLocale::Catalan, QLocale::Spain) << QStringLiteral("31/12/2023") << QStringLiteral("13:05:09");
 }
 
 void TestIniFile::writesDatesAndTimesInRegionalFormat()
@@ -512,18 +511,22 @@ void TestIniFile::textsRoundTripOnOneLine_data()
     QTest::newRow("plain") << QStringLiteral("Practică zilnică") << QStringLiteral("Details=Practică zilnică");
     QTest::newRow("empty") << QString() << QStringLiteral("Details=");
     QTest::newRow("blanks kept") << QStringLiteral("  abc  ") << QStringLiteral("Details=  abc  ");
-    QTest::newRow("backslashes stay plain") << QStringLiteral("C:\\Yoga\\new") << QStringLiteral("Details=C:\\Yoga\\new");
-    QTest::newRow("equals, brackets, semicolon") << QStringLiteral("a=b [x] ;c") << QStringLiteral("Details=a=b [x] ;c");
+    QTest::newRow("backslashes stay plain")
+        << QStringLiteral("C:\\Yoga\\new") << QStringLiteral("Details=C:\\Yoga\\new");
+    QTest::newRow("equals, brackets, semicolon")
+        << QStringLiteral("a=b [x] ;c") << QStringLiteral("Details=a=b [x] ;c");
     QTest::newRow("3000 characters") << long3000 << QStringLiteral("Details=") + long3000;
     QTest::newRow("lines") << QStringLiteral("Ziua 1\nZiua 2") << QStringLiteral("Details=\\:Ziua 1\\nZiua 2");
     QTest::newRow("CRLF and lone CR") << QStringLiteral("a\r\nb\rc") << QStringLiteral("Details=\\:a\\r\\nb\\rc");
-    QTest::newRow("lines with backslashes") << QStringLiteral("C:\\n\\\nend\\")
-                                            << QStringLiteral("Details=\\:C:\\\\n\\\\\\nend\\\\");
-    QTest::newRow("starts like an escaped value") << QStringLiteral("\\:x\\n") << QStringLiteral("Details=\\:\\\\:x\\\\n");
+    QTest::newRow("lines with backslashes")
+        << QStringLiteral("C:\\n\\\nend\\") << QStringLiteral("Details=\\:C:\\\\n\\\\\\nend\\\\");
+    QTest::newRow("starts like an escaped value")
+        << QStringLiteral("\\:x\\n") << QStringLiteral("Details=\\:\\\\:x\\\\n");
     QTest::newRow("injected section and key") << QStringLiteral("x\n[Current]\nContor=99\n[Evil]")
                                               << QStringLiteral("Details=\\:x\\n[Current]\\nContor=99\\n[Evil]");
-    QTest::newRow("3000 characters in lines") << long3000 + QStringLiteral("\n\n") + long3000
-                                              << QStringLiteral("Details=\\:") + long3000 + QStringLiteral("\\n\\n") + long3000;
+    QTest::newRow("3000 characters in lines")
+        << long3000 + QStringLiteral("\n\n") + long3000
+        << QStringLiteral("Details=\\:") + long3000 + QStringLiteral("\\n\\n") + long3000;
 }
 
 void TestIniFile::textsRoundTripOnOneLine()
@@ -674,21 +677,25 @@ void TestIniFile::removalTakesOnlyItsLines_data()
         << QStringLiteral("TapasName___Yoga|TapasAsanas_Yoga") << "[Current]\r\nContor=3\r\n" + yoga + "[Other]\r\nx=1"
         << QByteArray("[Current]\r\nContor=3\r\n[Other]\r\nx=1");
     QTest::newRow("every section of the name")
-        << QStringLiteral("TapasName___Yoga") << QByteArray("[TapasName___Yoga]\nA=1\n[Current]\nContor=3\n[TapasName___Yoga]\nB=2\n")
+        << QStringLiteral("TapasName___Yoga")
+        << QByteArray("[TapasName___Yoga]\nA=1\n[Current]\nContor=3\n[TapasName___Yoga]\nB=2\n")
         << QByteArray("[Current]\nContor=3\n");
     QTest::newRow("the original's code page stays")
         << QStringLiteral("TapasName___Tapas de vară")
-        << QByteArray("[Current]\r\nContor=12\r\n[TapasName___Tapas de var\xE3]\r\nDetails=Diminea\xFE" "a\r\n"
+        << QByteArray("[Current]\r\nContor=12\r\n[TapasName___Tapas de var\xE3]\r\nDetails=Diminea\xFE"
+                      "a\r\n"
                       "[TapasAsanas_Tapas de var\xE3]\r\nNAULI-KRIYA   =30\r\n")
         << QByteArray("[Current]\r\nContor=12\r\n[TapasAsanas_Tapas de var\xE3]\r\nNAULI-KRIYA   =30\r\n");
     QTest::newRow("UTF-16 stays UTF-16")
         << QStringLiteral("TapasAsanas_Ana")
         << "\xFF\xFE" + utf16(QStringLiteral("[TapasAsanas_Ana]\r\nA=1\r\n[Current]\r\nTapas=Ană\r\n"))
         << "\xFF\xFE" + utf16(QStringLiteral("[Current]\r\nTapas=Ană\r\n"));
-    QTest::newRow("one key") << QStringLiteral("Current/Tapas") << QByteArray("[Current]\r\nContor=3\r\nTapas=Yoga\r\nCronometer=x\r\n")
+    QTest::newRow("one key") << QStringLiteral("Current/Tapas")
+                             << QByteArray("[Current]\r\nContor=3\r\nTapas=Yoga\r\nCronometer=x\r\n")
                              << QByteArray("[Current]\r\nContor=3\r\nCronometer=x\r\n");
-    QTest::newRow("one key, the file's last line") << QStringLiteral("Current/ tapas") << QByteArray("[Current]\r\nContor=3\r\nTapas=Yoga")
-                                                   << QByteArray("[Current]\r\nContor=3\r\n");
+    QTest::newRow("one key, the file's last line")
+        << QStringLiteral("Current/ tapas") << QByteArray("[Current]\r\nContor=3\r\nTapas=Yoga")
+        << QByteArray("[Current]\r\nContor=3\r\n");
 }
 
 void TestIniFile::removalTakesOnlyItsLines()
@@ -861,12 +868,12 @@ void TestIniFile::lostKeysAreWrittenBack_data()
     QTest::addColumn<QStringList>("kept"); // section/key=value read afterwards
     QTest::newRow("gone") << QByteArray() << true
                           << QStringList{"Current/Contor=5", "Current/Tapas=Yoga", "TapasAsanas_Yoga/TALASANA=15"};
-    QTest::newRow("replaced by another file") << QByteArray("[Other]\r\nKey=1\r\n") << true
-                                              << QStringList{"Other/Key=1", "Current/Contor=5",
-                                                             "TapasAsanas_Yoga/TALASANA=15"};
-    QTest::newRow("changed, values of its own kept") << QByteArray("[Current]\r\nContor=9\r\nTapas=Seara\r\n") << true
-                                                     << QStringList{"Current/Contor=5", "Current/Tapas=Seara",
-                                                                    "TapasAsanas_Yoga/TALASANA=15"};
+    QTest::newRow("replaced by another file")
+        << QByteArray("[Other]\r\nKey=1\r\n") << true
+        << QStringList{"Other/Key=1", "Current/Contor=5", "TapasAsanas_Yoga/TALASANA=15"};
+    QTest::newRow("changed, values of its own kept")
+        << QByteArray("[Current]\r\nContor=9\r\nTapas=Seara\r\n") << true
+        << QStringList{"Current/Contor=5", "Current/Tapas=Seara", "TapasAsanas_Yoga/TALASANA=15"};
     QTest::newRow("keys added by another writer") << QByteArray("[Current]\r\nContor=4\r\nTapas=Yoga\r\nNew=1\r\n"
                                                                 "[TapasAsanas_Yoga]\r\nTALASANA=15\r\n")
                                                   << false << QStringList{"Current/New=1", "Current/Contor=5"};

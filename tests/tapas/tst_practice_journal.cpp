@@ -94,7 +94,8 @@ void TestPracticeJournal::csvRoundTrip_data()
     QTest::newRow("line breaks") << QStringList{"one\r\ntwo\nthree", "x"} << "\"one\r\ntwo\nthree\",x\r\n";
     QTest::newRow("blanks at the ends") << QStringList{" lead", "trail "} << "\" lead\",\"trail \"\r\n";
     // What a spreadsheet would run as a formula goes behind an apostrophe.
-    QTest::newRow("formula") << QStringList{"=HYPERLINK(\"http://x\")", "a"} << "\"'=HYPERLINK(\"\"http://x\"\")\",a\r\n";
+    QTest::newRow("formula") << QStringList{"=HYPERLINK(\"http://x\")", "a"}
+                             << "\"'=HYPERLINK(\"\"http://x\"\")\",a\r\n";
     QTest::newRow("at sign") << QStringList{"@SUM(A1:A9)"} << "'@SUM(A1:A9)\r\n";
     QTest::newRow("plus and minus") << QStringList{"+1", "-2"} << "'+1,'-2\r\n";
     QTest::newRow("tab") << QStringList{"\tx"} << "'\tx\r\n";

@@ -97,23 +97,24 @@ void TestProgrammeHistory::dayStates_data()
                                               + line(4, "07:00:00", "PADAHASTASANA", "14.9833", "min")
                                               + line(4, "07:10:00", "NAULI-KRIYA", "30", "rep") + kept(5))
                                 << "PpmpPtffff";
-    QTest::newRow("a plan reached in several lines") << first << last << today
-                                << QByteArray(line(1, "06:00:00", "PADAHASTASANA", "7.5", "min")
-                                              + line(1, "20:00:00", "PADAHASTASANA", "7.5", "min")
-                                              + line(1, "06:00:00", "NAULI-KRIYA", "12", "rep")
-                                              + line(1, "21:00:00", "NAULI-KRIYA", "18", "rep"))
-                                << "Pmmmmtffff";
+    QTest::newRow("a plan reached in several lines")
+        << first << last << today
+        << QByteArray(
+               line(1, "06:00:00", "PADAHASTASANA", "7.5", "min") + line(1, "20:00:00", "PADAHASTASANA", "7.5", "min")
+               + line(1, "06:00:00", "NAULI-KRIYA", "12", "rep") + line(1, "21:00:00", "NAULI-KRIYA", "18", "rep"))
+        << "Pmmmmtffff";
     QTest::newRow("today kept is practised") << first << last << today << kept(6) << "mmmmmPffff";
     QTest::newRow("today begun stays today")
         << first << last << today << line(6, "06:00:00", "PADAHASTASANA", "20", "min") << "mmmmmtffff";
-    QTest::newRow("23:59 and 00:01 fall on two days")
-        << first << last << today
-        << QByteArray(line(2, "23:59:00", "PADAHASTASANA", "15", "min") + line(3, "00:01:00", "NAULI-KRIYA", "30", "rep"))
-        << "mppmmtffff";
+    QTest::newRow("23:59 and 00:01 fall on two days") << first << last << today
+                                                      << QByteArray(line(2, "23:59:00", "PADAHASTASANA", "15", "min")
+                                                                    + line(3, "00:01:00", "NAULI-KRIYA", "30", "rep"))
+                                                      << "mppmmtffff";
     QTest::newRow("another unit, another exercise, nothing: no plan kept")
         << first << last << today
-        << QByteArray(line(1, "06:00:00", "PADAHASTASANA", "15", "rep") + line(2, "06:00:00", "NAULI-KRIYA", "30", "min")
-                      + line(3, "06:00:00", "TALASANA", "60", "min") + line(4, "06:00:00", "GARUDASANA", "5", "min")
+        << QByteArray(line(1, "06:00:00", "PADAHASTASANA", "15", "rep")
+                      + line(2, "06:00:00", "NAULI-KRIYA", "30", "min") + line(3, "06:00:00", "TALASANA", "60", "min")
+                      + line(4, "06:00:00", "GARUDASANA", "5", "min")
                       + line(5, "06:00:00", "PADAHASTASANA", "0", "min"))
         << "mmmmmtffff";
     QTest::newRow("lines outside the programme's days left out")
@@ -162,15 +163,15 @@ void TestProgrammeHistory::streaksAndDays_data()
     QTest::newRow("today kept carries the streak")
         << today << QByteArray(kept(1) + kept(2) + kept(4) + kept(5) + kept(6)) << 3 << 3 << 6 << 5 << 0;
     QTest::newRow("a partial day breaks the streak")
-        << today << QByteArray(kept(2) + line(3, "06:00:00", "NAULI-KRIYA", "29", "rep") + kept(4) + kept(5))
-        << 2 << 2 << 6 << 3 << 1;
+        << today << QByteArray(kept(2) + line(3, "06:00:00", "NAULI-KRIYA", "29", "rep") + kept(4) + kept(5)) << 2 << 2
+        << 6 << 3 << 1;
     QTest::newRow("yesterday missed") << today << QByteArray(kept(3) + kept(4)) << 0 << 2 << 6 << 2 << 0;
     QTest::newRow("ended: the streak up to the last day")
         << QDate(2027, 1, 15)
-        << QByteArray(kept(1) + kept(2) + kept(3) + kept(4) + kept(6) + kept(7) + kept(8) + kept(9) + kept(10))
-        << 5 << 5 << 10 << 9 << 0;
-    QTest::newRow("ended on a missed day") << QDate(2027, 1, 15) << QByteArray(kept(1) + kept(2)) << 0 << 2 << 10 << 2
-                                           << 0;
+        << QByteArray(kept(1) + kept(2) + kept(3) + kept(4) + kept(6) + kept(7) + kept(8) + kept(9) + kept(10)) << 5
+        << 5 << 10 << 9 << 0;
+    QTest::newRow("ended on a missed day")
+        << QDate(2027, 1, 15) << QByteArray(kept(1) + kept(2)) << 0 << 2 << 10 << 2 << 0;
     QTest::newRow("not yet started") << QDate(2026, 11, 1) << kept(1) << 0 << 0 << 0 << 0 << 0;
 }
 
@@ -203,8 +204,8 @@ void TestProgrammeHistory::totalsToDate_data()
                                       << qint64(90);
     QTest::newRow("later days not yet counted")
         << QDate(2026, 12, 5) << lines << qint64(30) << qint64(75) << qint64(34) << qint64(150);
-    QTest::newRow("ended: the whole plan") << QDate(2027, 3, 1) << lines << qint64(45) << qint64(150) << qint64(64)
-                                           << qint64(300);
+    QTest::newRow("ended: the whole plan")
+        << QDate(2027, 3, 1) << lines << qint64(45) << qint64(150) << qint64(64) << qint64(300);
     QTest::newRow("not yet started") << QDate(2026, 11, 30) << lines << qint64(0) << qint64(0) << qint64(0)
                                      << qint64(0);
 }
@@ -229,11 +230,11 @@ void TestProgrammeHistory::totalsToDate()
 void TestProgrammeHistory::minutesPerDay()
 {
     // Minutes of any exercise count; repetitions do not.
-    const ProgrammeHistory history(
-        first, last, plan(),
-        practices(kept(1) + line(1, "08:00:00", "TALASANA", "2.5", "min") + line(3, "08:00:00", "NAULI-KRIYA", "90", "rep")
-                  + line(12, "08:00:00", "TALASANA", "9", "min")),
-        QDate(2026, 12, 6));
+    const ProgrammeHistory history(first, last, plan(),
+                                   practices(kept(1) + line(1, "08:00:00", "TALASANA", "2.5", "min")
+                                             + line(3, "08:00:00", "NAULI-KRIYA", "90", "rep")
+                                             + line(12, "08:00:00", "TALASANA", "9", "min")),
+                                   QDate(2026, 12, 6));
     QCOMPARE(history.plannedMinutesPerDay(), qint64(15));
     QCOMPARE(history.secondsPerDay().size(), 10);
     QCOMPARE(history.secondsPerDay().at(0), qint64(17 * 60 + 30));
@@ -279,13 +280,15 @@ void TestProgrammeHistory::texts_data()
     QTest::newRow("best") << BestStreakText(12) << "cea mai lungă serie: 12 zile";
     QTest::newRow("best of one") << BestStreakText(1) << "cea mai lungă serie: 1 zi";
     QTest::newRow("days practised") << DaysPractisedText(5, 12, 0) << "5 din 12 zile practicate";
-    QTest::newRow("days practised and partial") << DaysPractisedText(5, 20, 2) << "5 din 20 de zile practicate, 2 parțial";
+    QTest::newRow("days practised and partial")
+        << DaysPractisedText(5, 20, 2) << "5 din 20 de zile practicate, 2 parțial";
     QTest::newRow("the one day practised") << DaysPractisedText(1, 1, 0) << "1 din 1 zi practicată";
-    QTest::newRow("minutes total") << ExerciseTotalText({{QStringLiteral("PADAHASTASANA"), PracticeUnit::Minutes, 15}, 45, 60})
+    QTest::newRow("minutes total") << ExerciseTotalText(
+        {{QStringLiteral("PADAHASTASANA"), PracticeUnit::Minutes, 15}, 45, 60})
                                    << "PADAHASTASANA: 45 / 60 min";
-    QTest::newRow("repetitions total")
-        << ExerciseTotalText({{QStringLiteral("NAULI-KRIYA"), PracticeUnit::Repetitions, 30}, 120, 150})
-        << "NAULI-KRIYA: 120 / 150 repetări";
+    QTest::newRow("repetitions total") << ExerciseTotalText(
+        {{QStringLiteral("NAULI-KRIYA"), PracticeUnit::Repetitions, 30}, 120, 150})
+                                       << "NAULI-KRIYA: 120 / 150 repetări";
 }
 
 void TestProgrammeHistory::texts()

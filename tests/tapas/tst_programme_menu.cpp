@@ -30,11 +30,12 @@
 namespace {
 
 // Yoga is current; Pranayama is stored beside it.
-const QByteArray twoProgrammes = "[Current]\r\nContor=4\r\nTapas=Yoga\r\n"
-                                 "[TapasName___Yoga]\r\nStartDate=7/1/2024\r\nEndDate=8/10/2024\r\nDetails=Dimineața\r\n"
-                                 "[TapasAsanas_Yoga]\r\nTALASANA   =15\r\nNAULI-KRIYA   =30\r\n"
-                                 "[TapasName___Pranayama]\r\nStartDate=9/1/2024\r\nEndDate=9/5/2024\r\n"
-                                 "[TapasAsanas_Pranayama]\r\nGARUDASANA   =10\r\n";
+const QByteArray twoProgrammes =
+    "[Current]\r\nContor=4\r\nTapas=Yoga\r\n"
+    "[TapasName___Yoga]\r\nStartDate=7/1/2024\r\nEndDate=8/10/2024\r\nDetails=Dimineața\r\n"
+    "[TapasAsanas_Yoga]\r\nTALASANA   =15\r\nNAULI-KRIYA   =30\r\n"
+    "[TapasName___Pranayama]\r\nStartDate=9/1/2024\r\nEndDate=9/5/2024\r\n"
+    "[TapasAsanas_Pranayama]\r\nGARUDASANA   =10\r\n";
 
 const QStringList menuTexts = {"Program nou", "Șterge programul", "Progres", "Amintire zilnică", "Ajutor"};
 
@@ -340,7 +341,8 @@ void TestProgrammeMenu::deleteAsksAndRemovesOnlyItsSections()
 {
     QFETCH(QString, answer);
     WindowDriver w(twoProgrammes);
-    const QByteArray journal = QDate::currentDate().toString(Qt::ISODate).toUtf8() + "T06:00:00,Yoga,TALASANA,5,min\r\n";
+    const QByteArray journal =
+        QDate::currentDate().toString(Qt::ISODate).toUtf8() + "T06:00:00,Yoga,TALASANA,5,min\r\n";
     writeBytes(w.path(QStringLiteral("journal.csv")), journal);
     const QByteArray before = w.fileBytes();
     QMenu *menu = openMenu(w, QStringLiteral("mouse"));
@@ -358,7 +360,8 @@ void TestProgrammeMenu::deleteAsksAndRemovesOnlyItsSections()
     if (answer == QLatin1String("Escape"))
         WindowDriver::press(Qt::Key_Escape);
     else
-        WindowDriver::click(answer == QLatin1String("Da") ? box->button(QMessageBox::Yes) : box->button(QMessageBox::No));
+        WindowDriver::click(answer == QLatin1String("Da") ? box->button(QMessageBox::Yes)
+                                                          : box->button(QMessageBox::No));
     QTRY_VERIFY(!deleteQuestion(w));
     QCOMPARE(w.page(), w->StartScreenTab);
     QCOMPARE(w.fileBytes(QStringLiteral("journal.csv")), journal);
@@ -447,10 +450,18 @@ void TestProgrammeMenu::largePlansAreStoredAndReadBack_data()
     QTest::addColumn<int>("upPresses");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("detail");
-    QTest::newRow("108 rounds") << "NAULI-KRIYA" << "108" << 0 << "108" << "0 / 108";
-    QTest::newRow("1008 rounds, the most") << "NAULI-KRIYA" << "1008" << 3 << "1008" << "0 / 1008";
-    QTest::newRow("108 minutes") << "TALASANA" << "108" << 0 << "108" << "0 / 108 min";
-    QTest::newRow("300 minutes, the most") << "TALASANA" << "300" << 3 << "300" << "0 / 300 min";
+    QTest::newRow("108 rounds") << "NAULI-KRIYA"
+                                << "108" << 0 << "108"
+                                << "0 / 108";
+    QTest::newRow("1008 rounds, the most") << "NAULI-KRIYA"
+                                           << "1008" << 3 << "1008"
+                                           << "0 / 1008";
+    QTest::newRow("108 minutes") << "TALASANA"
+                                 << "108" << 0 << "108"
+                                 << "0 / 108 min";
+    QTest::newRow("300 minutes, the most") << "TALASANA"
+                                           << "300" << 3 << "300"
+                                           << "0 / 300 min";
 }
 
 void TestProgrammeMenu::largePlansAreStoredAndReadBack()

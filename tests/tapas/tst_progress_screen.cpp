@@ -28,10 +28,19 @@ namespace {
 
 // Ten days, the sixth of them today: 15 minutes of one exercise and 30
 // repetitions of another each day.
-QDate today() { return QDate::currentDate(); }
-QDate first() { return today().addDays(-5); }
+QDate today()
+{
+    return QDate::currentDate();
+}
+QDate first()
+{
+    return today().addDays(-5);
+}
 
-QByteArray shortDate(QDate day) { return day.toString(QStringLiteral("dd.MM.yyyy")).toUtf8(); }
+QByteArray shortDate(QDate day)
+{
+    return day.toString(QStringLiteral("dd.MM.yyyy")).toUtf8();
+}
 
 QByteArray userData(const char *current = "Yoga", QDate start = first())
 {
@@ -43,8 +52,8 @@ QByteArray userData(const char *current = "Yoga", QDate start = first())
 // Journal lines of a day of the programme (0 its first), as the program writes them.
 QByteArray line(int day, const char *time, const char *exercise, const char *amount, const char *unit)
 {
-    return first().addDays(day).toString(Qt::ISODate).toUtf8() + 'T' + time + ",Yoga," + exercise + ',' + amount
-           + ',' + unit + "\r\n";
+    return first().addDays(day).toString(Qt::ISODate).toUtf8() + 'T' + time + ",Yoga," + exercise + ',' + amount + ','
+           + unit + "\r\n";
 }
 
 QByteArray kept(int day)
@@ -57,10 +66,10 @@ QByteArray kept(int day)
 // are no part of its plan).
 QByteArray journal()
 {
-    return "Data și ora,Tapas,Exercițiu,Cantitate,Unitate\r\n" + kept(0) + kept(1) + line(3, "07:00:00", "PADAHASTASANA", "15", "min")
-           + line(4, "06:00:00", "PADAHASTASANA", "15", "min") + line(4, "23:59:00", "NAULI-KRIYA", "30", "rep")
-           + line(5, "00:01:00", "NAULI-KRIYA", "10", "rep") + line(5, "00:01:00", "NAULI-KRIYA", "9", "min")
-           + "2020-01-01T06:00:00,Altul,PADAHASTASANA,15,min\r\n";
+    return "Data și ora,Tapas,Exercițiu,Cantitate,Unitate\r\n" + kept(0) + kept(1)
+           + line(3, "07:00:00", "PADAHASTASANA", "15", "min") + line(4, "06:00:00", "PADAHASTASANA", "15", "min")
+           + line(4, "23:59:00", "NAULI-KRIYA", "30", "rep") + line(5, "00:01:00", "NAULI-KRIYA", "10", "rep")
+           + line(5, "00:01:00", "NAULI-KRIYA", "9", "min") + "2020-01-01T06:00:00,Altul,PADAHASTASANA,15,min\r\n";
 }
 
 QString dayName(int day, const char *state)
@@ -128,11 +137,16 @@ void TestProgressScreen::opensAndCloses_data()
 {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("leave");
-    QTest::newRow("click, back key") << "click" << "back key";
-    QTest::newRow("Enter, back arrow") << "enter" << "arrow";
-    QTest::newRow("Space, back arrow by keyboard") << "space" << "arrow key";
-    QTest::newRow("screen reader, back key") << "press action" << "back key";
-    QTest::newRow("the menu's entry, back arrow") << "menu" << "arrow";
+    QTest::newRow("click, back key") << "click"
+                                     << "back key";
+    QTest::newRow("Enter, back arrow") << "enter"
+                                       << "arrow";
+    QTest::newRow("Space, back arrow by keyboard") << "space"
+                                                   << "arrow key";
+    QTest::newRow("screen reader, back key") << "press action"
+                                             << "back key";
+    QTest::newRow("the menu's entry, back arrow") << "menu"
+                                                  << "arrow";
 }
 
 void TestProgressScreen::opensAndCloses()
@@ -219,7 +233,7 @@ void TestProgressScreen::everyDayNamedForAScreenReader()
 
     // A day of the plan kept today turns practicat at once.
     writeBytes(w.path(QStringLiteral("journal.csv")), journal() + line(5, "08:00:00", "PADAHASTASANA", "15", "min")
-                                                         + line(5, "08:20:00", "NAULI-KRIYA", "20", "rep"));
+                                                          + line(5, "08:20:00", "NAULI-KRIYA", "20", "rep"));
     w->ShowProgressScreen();
     QCOMPARE(calendar->child(5)->text(QAccessible::Name), dayName(5, "practicat"));
     QCOMPARE(w->TxtStreak->text(), QStringLiteral("2 zile la rând"));
@@ -313,8 +327,8 @@ void TestProgressScreen::noCurrentProgramme()
     QVERIFY(w->TxtProgressNone->isVisible());
     QCOMPARE(w->TxtProgressNone->text(), QStringLiteral("Niciun tapas nu este ales. Alegeți un tapas pe ecranul "
                                                         "principal pentru a-i vedea progresul."));
-    for (QWidget *hidden : std::initializer_list<QWidget *>{w->CalProgramme, w->TxtStreak, w->ChartMinutes,
-                                                            w->TxtExerciseTotals})
+    for (QWidget *hidden :
+         std::initializer_list<QWidget *>{w->CalProgramme, w->TxtStreak, w->ChartMinutes, w->TxtExerciseTotals})
         QVERIFY(hidden->isHidden());
     QCOMPARE(calendarInterface(w.form())->childCount(), 0);
     WindowDriver::back();

@@ -54,10 +54,7 @@ struct Fixture
     QTemporaryDir dir;
     std::unique_ptr<WindowDriver> window;
 
-    void writeFile(const QByteArray &content)
-    {
-        writeBytes(dir.filePath(QStringLiteral("user.data")), content);
-    }
+    void writeFile(const QByteArray &content) { writeBytes(dir.filePath(QStringLiteral("user.data")), content); }
 
     void open(const QString &dataFolder = QString())
     {
@@ -164,7 +161,8 @@ void TestTapasEditor::loadsStoredProgrammes()
     RegionalSettings::setCurrent(RegionalSettings(locale));
     Fixture f;
     f.writeFile("[Current]\r\nContor=3\r\n"
-                "[TapasName___Yoga]\r\nStartDate=" + startText + "\r\nEndDate=" + endText
+                "[TapasName___Yoga]\r\nStartDate="
+                + startText + "\r\nEndDate=" + endText
                 + "\r\nDetails=Dimineața, 20 de minute\r\n"
                   "[TapasAsanas_Yoga]\r\nPADAHASTASANA   =15\r\n");
     f.open();
@@ -488,17 +486,16 @@ void TestTapasEditor::datesAndDays_data()
     const QDate july1(2024, 7, 1);
     QTest::newRow("end date ten days on") << july1 << 0 << "end" << QDate(2024, 7, 11) << 0 << 10 << QDate(2024, 7, 11);
     QTest::newRow("days set to 5") << july1 << 10 << "days" << QDate() << 5 << 5 << QDate(2024, 7, 6);
-    QTest::newRow("end before start moves after it") << july1 << 5 << "end" << QDate(2024, 6, 20) << 0 << 11
-                                                     << QDate(2024, 7, 12);
-    QTest::newRow("end far on is pulled back to 1000") << july1 << 11 << "end" << july1.addDays(1500) << 0 << 1000
-                                                       << july1.addDays(1000);
-    QTest::newRow("already 1000: far end stays") << july1 << 1000 << "end" << july1.addDays(1500) << 0 << 1000
-                                                 << july1.addDays(1500);
-    QTest::newRow("start moved: end stays") << july1 << 10 << "start" << QDate(2024, 7, 5) << 0 << 6
-                                            << QDate(2024, 7, 11);
-    QTest::newRow("start moved past end, same count: end stays before") << july1 << 10 << "start"
-                                                                         << QDate(2024, 7, 21) << 0 << 10
-                                                                         << QDate(2024, 7, 11);
+    QTest::newRow("end before start moves after it")
+        << july1 << 5 << "end" << QDate(2024, 6, 20) << 0 << 11 << QDate(2024, 7, 12);
+    QTest::newRow("end far on is pulled back to 1000")
+        << july1 << 11 << "end" << july1.addDays(1500) << 0 << 1000 << july1.addDays(1000);
+    QTest::newRow("already 1000: far end stays")
+        << july1 << 1000 << "end" << july1.addDays(1500) << 0 << 1000 << july1.addDays(1500);
+    QTest::newRow("start moved: end stays")
+        << july1 << 10 << "start" << QDate(2024, 7, 5) << 0 << 6 << QDate(2024, 7, 11);
+    QTest::newRow("start moved past end, same count: end stays before")
+        << july1 << 10 << "start" << QDate(2024, 7, 21) << 0 << 10 << QDate(2024, 7, 11);
 }
 
 void TestTapasEditor::datesAndDays()
@@ -567,10 +564,9 @@ void TestTapasEditor::filters()
     const QByteArray yesterday = QDate::currentDate().addDays(-1).toString(Qt::ISODate).toUtf8();
     QFile journal(f.dir.filePath(QStringLiteral("journal.csv")));
     QVERIFY(journal.open(QIODevice::WriteOnly));
-    journal.write(today + "T06:00:00,Yoga,TALASANA,5,min\r\n"
-                  + today + "T06:10:00,Yoga,SAHAJ AGNISARA DHAUTI,1,min\r\n"
-                  + yesterday + "T06:00:00,Yoga,GARUDASANA,5,min\r\n"
-                  + today + "T06:00:00,Altul,TRIKONASANA,5,min\r\n");
+    journal.write(today + "T06:00:00,Yoga,TALASANA,5,min\r\n" + today + "T06:10:00,Yoga,SAHAJ AGNISARA DHAUTI,1,min\r\n"
+                  + yesterday + "T06:00:00,Yoga,GARUDASANA,5,min\r\n" + today
+                  + "T06:00:00,Altul,TRIKONASANA,5,min\r\n");
     journal.close();
     f.open();
     TMainForm &w = f.w();
@@ -624,7 +620,7 @@ void TestTapasEditor::refusedValueWriteKeepsTheItemChanged()
     TMainForm &w = f.w();
     WindowDriver::click(w.SbChangeTapas);
     // From here every write past a few bytes is refused, for root as well.
-    rlimit saved {};
+    rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = saved;

@@ -59,15 +59,9 @@ struct Fixture
 
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
 
-    void write(const char *name, const QByteArray &content)
-    {
-        writeBytes(path(name), content);
-    }
+    void write(const char *name, const QByteArray &content) { writeBytes(path(name), content); }
 
-    QByteArray read(const char *name) const
-    {
-        return readBytes(path(name));
-    }
+    QByteArray read(const char *name) const { return readBytes(path(name)); }
 
     void open() { window = std::make_unique<WindowDriver>(dir.path()); }
     void restart() { window->restart(); }
@@ -479,13 +473,20 @@ void TestTapasProgramme::leavingACountedSessionRecordsIt_data()
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("leave");
     QTest::addColumn<qint64>("recorded");
-    QTest::newRow("ended with its button") << "+++" << "end" << qint64(3);
-    QTest::newRow("left with the back key") << "++" << "back" << qint64(2);
-    QTest::newRow("window closed") << "+++++" << "close" << qint64(5);
-    QTest::newRow("nothing counted") << "" << "end" << qint64(0);
-    QTest::newRow("counted and undone") << "++--" << "end" << qint64(0);
-    QTest::newRow("left arrow at zero takes nothing back") << "-++" << "end" << qint64(2);
-    QTest::newRow("a reset undoes nothing") << "+++r++" << "end" << qint64(5);
+    QTest::newRow("ended with its button") << "+++"
+                                           << "end" << qint64(3);
+    QTest::newRow("left with the back key") << "++"
+                                            << "back" << qint64(2);
+    QTest::newRow("window closed") << "+++++"
+                                   << "close" << qint64(5);
+    QTest::newRow("nothing counted") << ""
+                                     << "end" << qint64(0);
+    QTest::newRow("counted and undone") << "++--"
+                                        << "end" << qint64(0);
+    QTest::newRow("left arrow at zero takes nothing back") << "-++"
+                                                           << "end" << qint64(2);
+    QTest::newRow("a reset undoes nothing") << "+++r++"
+                                            << "end" << qint64(5);
 }
 
 void TestTapasProgramme::leavingACountedSessionRecordsIt()
@@ -494,8 +495,8 @@ void TestTapasProgramme::leavingACountedSessionRecordsIt()
     QFETCH(QString, leave);
     QFETCH(qint64, recorded);
     Fixture f;
-    f.write("user.data", "[Current]\r\nContor=0\r\nTapas=Yoga\r\n"
-                         + twoProgrammes.mid(twoProgrammes.indexOf("[TapasName")));
+    f.write("user.data",
+            "[Current]\r\nContor=0\r\nTapas=Yoga\r\n" + twoProgrammes.mid(twoProgrammes.indexOf("[TapasName")));
     f.open();
     TMainForm &w = f.w();
     f.openSession(QStringLiteral("NAULI-KRIYA"));
@@ -528,8 +529,8 @@ void TestTapasProgramme::leavingACountedSessionRecordsIt()
 void TestTapasProgramme::refusedJournalKeepsThePractice()
 {
     Fixture f;
-    f.write("user.data", "[Current]\r\nContor=0\r\nTapas=Yoga\r\n"
-                         + twoProgrammes.mid(twoProgrammes.indexOf("[TapasName")));
+    f.write("user.data",
+            "[Current]\r\nContor=0\r\nTapas=Yoga\r\n" + twoProgrammes.mid(twoProgrammes.indexOf("[TapasName")));
     // A folder where the journal goes: nothing can be written there.
     QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("journal.csv")));
     f.open();
@@ -547,7 +548,8 @@ void TestTapasProgramme::refusedJournalKeepsThePractice()
         // A tap on the exercise still selected opens nothing: Ctrl takes the selection away first.
         QListWidget *list = f.w().ListBox1;
         if (QListWidgetItem *item = f.window->exercise(QStringLiteral("NAULI-KRIYA")); item->isSelected())
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(item).center());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              list->visualItemRect(item).center());
         f.openSession(QStringLiteral("NAULI-KRIYA"));
         WindowDriver::clickTimes(f.w().SbIncCounter, steps);
         WindowDriver::click(f.w().Text96);
@@ -580,8 +582,8 @@ void TestTapasProgramme::refusedJournalKeepsThePractice()
 void TestTapasProgramme::largeJournalIsShownOnceRead()
 {
     Fixture f;
-    f.write("user.data", "[Current]\r\nContor=0\r\nTapas=Yoga\r\n"
-                         + twoProgrammes.mid(twoProgrammes.indexOf("[TapasName")));
+    f.write("user.data",
+            "[Current]\r\nContor=0\r\nTapas=Yoga\r\n" + twoProgrammes.mid(twoProgrammes.indexOf("[TapasName")));
     // Years of other practice before today's: read beside the window.
     QByteArray journal;
     for (int n = 0; n < 20000; ++n)
@@ -610,8 +612,8 @@ void TestTapasProgramme::lostDataFileIsWrittenBack()
 {
     QFETCH(QByteArray, left);
     Fixture f;
-    f.write("user.data", "[Current]\r\nContor=0\r\nTapas=Yoga\r\n"
-                         + twoProgrammes.mid(twoProgrammes.indexOf("[TapasName")));
+    f.write("user.data",
+            "[Current]\r\nContor=0\r\nTapas=Yoga\r\n" + twoProgrammes.mid(twoProgrammes.indexOf("[TapasName")));
     f.open();
     const QByteArray before = f.read("user.data");
     QVERIFY(QFile::remove(f.path("user.data")));
@@ -646,21 +648,24 @@ void TestTapasProgramme::detailTexts_data()
     QTest::addColumn<QByteArray>("journal");
     QTest::addColumn<QString>("minutes");
     QTest::addColumn<QString>("repetitions");
-    QTest::newRow("no journal") << QByteArray() << "0 / 15 min" << "0 / 30";
+    QTest::newRow("no journal") << QByteArray() << "0 / 15 min"
+                                << "0 / 30";
     const QByteArray today = dayText(0);
     QTest::newRow("today's lines added up")
         << QByteArray(today + "T06:00:00,Yoga,PADAHASTASANA,3.5,min\r\n" + today
                       + "T18:00:00,Yoga,PADAHASTASANA,3.5,min\r\n" + today + "T06:30:00,Yoga,NAULI-KRIYA,12,rep\r\n")
-        << "7 / 15 min" << "12 / 30";
+        << "7 / 15 min"
+        << "12 / 30";
     QTest::newRow("other days and programmes left out")
         << QByteArray(dayText(-1) + "T06:00:00,Yoga,PADAHASTASANA,10,min\r\n" + today
                       + "T06:00:00,Pranayama,PADAHASTASANA,5,min\r\n" + today + "T06:00:00,Yoga,NAULI-KRIYA,4,min\r\n")
-        << "0 / 15 min" << "0 / 30";
-    QTest::newRow("unreadable lines skipped")
-        << QByteArray("garbage\r\n" + today + "T06:00:00,Yoga,PADAHASTASANA,x,min\r\n" + today
-                      + "T06:00:00,Yoga,\"PADAHA\r\n" + today + "T06:00:00,Yoga,PADAHASTASANA,2,min\r\n" + today
-                      + "T06:00:00,Yoga,NAULI-KRIYA,3,r")
-        << "2 / 15 min" << "0 / 30";
+        << "0 / 15 min"
+        << "0 / 30";
+    QTest::newRow("unreadable lines skipped") << QByteArray(
+        "garbage\r\n" + today + "T06:00:00,Yoga,PADAHASTASANA,x,min\r\n" + today + "T06:00:00,Yoga,\"PADAHA\r\n" + today
+        + "T06:00:00,Yoga,PADAHASTASANA,2,min\r\n" + today + "T06:00:00,Yoga,NAULI-KRIYA,3,r")
+                                              << "2 / 15 min"
+                                              << "0 / 30";
 }
 
 void TestTapasProgramme::detailTexts()
@@ -687,9 +692,8 @@ void TestTapasProgramme::headerShowsTheDayOfTheProgramme()
                              + "\r\nEndDate=" + date(start.addDays(40)) + "\r\n");
     // Two lines on one day, a day of another programme, a day before the start.
     f.write("journal.csv", dayText(-11) + "T06:00:00,Yoga,TALASANA,5,min\r\n" + dayText(-5)
-                               + "T06:00:00,Yoga,TALASANA,5,min\r\n" + dayText(-5)
-                               + "T19:00:00,Yoga,VIRASANA,5,min\r\n" + dayText(-3)
-                               + "T06:00:00,Altul,TALASANA,5,min\r\n" + dayText(-20)
+                               + "T06:00:00,Yoga,TALASANA,5,min\r\n" + dayText(-5) + "T19:00:00,Yoga,VIRASANA,5,min\r\n"
+                               + dayText(-3) + "T06:00:00,Altul,TALASANA,5,min\r\n" + dayText(-20)
                                + "T06:00:00,Yoga,TALASANA,5,min\r\n");
     f.open();
     TMainForm &w = f.w();

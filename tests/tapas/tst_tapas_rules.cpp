@@ -138,7 +138,7 @@ void TestTapasRules::practisedDays()
         {at(1, 7), yoga, QStringLiteral("TALASANA"), PracticeUnit::Minutes, 60},
         {at(1, 19), yoga, QStringLiteral("VIRASANA"), PracticeUnit::Minutes, 60}, // the same day again
         {at(3, 7), yoga, QStringLiteral("NAULI-KRIYA"), PracticeUnit::Repetitions, 10},
-        {at(4, 7), yoga, QStringLiteral("TALASANA"), PracticeUnit::Minutes, 0}, // nothing practised
+        {at(4, 7), yoga, QStringLiteral("TALASANA"), PracticeUnit::Minutes, 0},   // nothing practised
         {at(30, 7), yoga, QStringLiteral("TALASANA"), PracticeUnit::Minutes, 60}, // after the end
     };
     QCOMPARE(PractisedDays(practices, QDate(2024, 7, 1), QDate(2024, 7, 11)), 2);
@@ -172,13 +172,19 @@ void TestTapasRules::sameProgrammeName_data()
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<bool>("same");
-    QTest::newRow("equal") << "Yoga" << "Yoga" << true;
-    QTest::newRow("ASCII case") << "Yoga" << "yOGA" << true;
-    QTest::newRow("blanks around") << " Yoga\t" << "Yoga" << true;
-    QTest::newRow("blank inside") << "Yo ga" << "Yoga" << false;
+    QTest::newRow("equal") << "Yoga"
+                           << "Yoga" << true;
+    QTest::newRow("ASCII case") << "Yoga"
+                                << "yOGA" << true;
+    QTest::newRow("blanks around") << " Yoga\t"
+                                   << "Yoga" << true;
+    QTest::newRow("blank inside") << "Yo ga"
+                                  << "Yoga" << false;
     QTest::newRow("no-break space counts") << QStringLiteral("Yoga\u00A0") << "Yoga" << false;
-    QTest::newRow("diacritics keep their case") << "Țara" << "țara" << false;
-    QTest::newRow("both empty") << "" << " " << true;
+    QTest::newRow("diacritics keep their case") << "Țara"
+                                                << "țara" << false;
+    QTest::newRow("both empty") << ""
+                                << " " << true;
 }
 
 void TestTapasRules::sameProgrammeName()

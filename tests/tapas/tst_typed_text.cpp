@@ -54,11 +54,10 @@ void TestTypedText::descriptionIsStoredAsTyped_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("no-break spaces")
-        << QStringLiteral("Scop:\u00A0calm\u00A0") << QString() << QStringLiteral("Scop:\u00A0calm\u00A0");
-    QTest::newRow("lines, an empty one among them")
-        << QStringLiteral("Ziua 1\nZiua 2\n\nZiua\u00A03") << QString()
-        << QStringLiteral("Ziua 1\nZiua 2\n\nZiua\u00A03");
+    QTest::newRow("no-break spaces") << QStringLiteral("Scop:\u00A0calm\u00A0") << QString()
+                                     << QStringLiteral("Scop:\u00A0calm\u00A0");
+    QTest::newRow("lines, an empty one among them") << QStringLiteral("Ziua 1\nZiua 2\n\nZiua\u00A03") << QString()
+                                                    << QStringLiteral("Ziua 1\nZiua 2\n\nZiua\u00A03");
     QTest::newRow("tabs and Windows line ends pasted")
         << QStringLiteral("Plan: ") << QStringLiteral("a\tb\r\nc\u00A0\td\t")
         << QStringLiteral("Plan: a\tb\nc\u00A0\td\t");
