@@ -24,11 +24,12 @@ double clockMinutesApart(double aMinutes, double bMinutes)
 // Sunrise and sunset against the sky: the times published for real places,
 // not our own formulas run a second time.
 //
-// Reference: the NOAA Solar Calculator (NOAA Global Monitoring Laboratory; its
-// algorithm follows Meeus, "Astronomical Algorithms"), local clock time rounded
-// to the minute, for 21 June and 21 December 2018, at sea level with the
-// standard 0.833 degrees of refraction and solar radius. The US Naval
-// Observatory's tables agree with it to the minute for these places.
+// Reference: the NOAA Solar Calculator's published method (NOAA Global
+// Monitoring Laboratory, after Meeus, "Astronomical Algorithms"), local clock
+// time rounded to the minute, for 21 June and 21 December 2018, at sea level
+// with the standard 0.833 degrees of refraction and solar radius. The rows of
+// Sydney, Reykjavík and București are also the times the common almanac tables
+// print for those days, to the minute.
 //
 // Tolerance: the calculator approximates the declination by one sine and the
 // equation of time by three terms, and ignores the year. Measured against
