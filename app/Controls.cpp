@@ -202,14 +202,24 @@ PictureBox::PictureBox(QWidget *parent, Fit fit)
 {
 }
 
+const QPixmap &PictureBox::Picture() const
+{
+    if (!m_file.isEmpty()) {
+        m_picture = QPixmap(m_file);
+        m_file.clear();
+    }
+    return m_picture;
+}
+
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    if (m_picture.isNull())
+    const QPixmap &picture = Picture();
+    if (picture.isNull())
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    QSizeF size = m_picture.size();
+    QSizeF size = picture.size();
     size.scale(QSizeF(this->size()), m_fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     const QRectF target(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
-    p.drawPixmap(target, m_picture, QRectF(m_picture.rect()));
+    p.drawPixmap(target, picture, QRectF(picture.rect()));
 }

@@ -121,15 +121,25 @@ public:
     void SetPicture(const QPixmap &picture)
     {
         m_picture = picture;
+        m_file.clear();
         update();
     }
-    const QPixmap &Picture() const { return m_picture; }
+    // Read the first time it is painted or asked for: the pictures of screens
+    // not shown at start cost the first frame nothing.
+    void SetPictureFile(const QString &fileName)
+    {
+        m_picture = QPixmap();
+        m_file = fileName;
+        update();
+    }
+    const QPixmap &Picture() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_picture;
+    mutable QPixmap m_picture;
+    mutable QString m_file;
     Fit m_fit;
 };
 

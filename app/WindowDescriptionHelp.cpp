@@ -122,7 +122,7 @@ void buildReminderOverlay(TMainForm &form)
     badge->setFixedSize(116, 116);
     new BadgeOverBox(badge, box, 56);
     auto *airplane = create(form.Image12, "Image12", badge, PictureBox::Fit::KeepAspect);
-    airplane->SetPicture(picture(QStringLiteral("airplane-mode")));
+    airplane->SetPictureFile(pictureFile(QStringLiteral("airplane-mode")));
     vbox(badge, 22, 22, 22, 22)->addWidget(airplane);
 
     auto *column = vbox(box, 0, 70, 0, 0);

@@ -178,7 +178,7 @@ void buildBottomStrip(TMainForm &form, QWidget *page)
     finish->setFixedSize(160, 45);
     auto *finishRow = hbox(finish);
     auto *calendar = create(form.Image37, "Image37", finish);
-    calendar->SetPicture(picture(QStringLiteral("calendar")));
+    calendar->SetPictureFile(pictureFile(QStringLiteral("calendar")));
     calendar->setFixedSize(54, 54);
     calendar->hide();
     finishRow->addWidget(calendar);

@@ -2,6 +2,7 @@
 
 #include "app/Controls.h"
 
+#include <QIconEngine>
 #include <QLineF>
 #include <QPainter>
 
@@ -12,12 +13,12 @@ namespace window {
 
 QIcon pictureIcon(const QString &name)
 {
-    return QIcon(QStringLiteral(":/pictures/%1.svg").arg(name));
+    return QIcon(pictureFile(name));
 }
 
-QPixmap picture(const QString &name)
+QString pictureFile(const QString &name)
 {
-    return QPixmap(QStringLiteral(":/pictures/%1.svg").arg(name));
+    return QStringLiteral(":/pictures/%1.svg").arg(name);
 }
 
 void fillIconList(ImageList &list)
@@ -72,12 +73,57 @@ QIcon drawPose(const Pose &pose)
     return QIcon(pixmap);
 }
 
+// A figure drawn the first time it is asked for: start-up shows none of them,
+// and drawing all thirteen antialiased would delay the first frame.
+class PoseOnFirstUse : public QIconEngine
+{
+public:
+    explicit PoseOnFirstUse(const Pose &pose)
+        : m_pose(pose)
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawn().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return drawn().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawn().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawn().availableSizes(mode, state);
+    }
+    QString key() const override { return QStringLiteral("PoseOnFirstUse"); }
+    QIconEngine *clone() const override { return new PoseOnFirstUse(*this); }
+
+private:
+    const QIcon &drawn()
+    {
+        if (m_drawn.isNull())
+            m_drawn = drawPose(m_pose);
+        return m_drawn;
+    }
+
+    Pose m_pose;
+    QIcon m_drawn;
+};
+
 } // namespace
 
 void fillAsanaPictograms(ImageList &list)
 {
     for (const Pose &pose : asanaPoses())
-        list.Add(drawPose(pose));
+        list.Add(QIcon(new PoseOnFirstUse(pose)));
 }
 
 } // namespace window

@@ -10,7 +10,7 @@ namespace window {
 
 // A drawing of the window, by file name without extension ("flame").
 QIcon pictureIcon(const QString &name);
-QPixmap picture(const QString &name);
+QString pictureFile(const QString &name);
 
 // ImageList1: the nine line icons, numbered as the window refers to them.
 void fillIconList(ImageList &list);

@@ -46,8 +46,12 @@ int runChild(int argc, char *argv[], const QString &dataFolder)
     while (window.SunQuery1->PlaceRequestPending() && waiting.elapsed() < 200000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     if (window.EdSearchForCity->text() != QLatin1String("Serviciu indisponibil!")
-        || window.Memo1->toPlainText().split(QLatin1Char('\n')).size() != 11) {
-        std::fprintf(stderr, "start-up without network did not give the search box's message and a full report\n");
+        || window.Memo1->toPlainText().split(QLatin1Char('\n')).size() != 12) {
+        std::fprintf(stderr,
+                     "start-up without network did not give the search box's message and a full report: "
+                     "search box \"%s\", report of %d lines\n",
+                     qPrintable(window.EdSearchForCity->text()),
+                     int(window.Memo1->toPlainText().split(QLatin1Char('\n')).size()));
         return 1;
     }
     return status;

@@ -643,6 +643,20 @@ void TestLayout::inputs()
     QVERIFY(!m_form->BtnCalcToGeoPos->isCheckable());
     QCOMPARE(m_form->ImageList1->Count(), 9);
     QCOMPARE(m_form->ImgListAsanas->Count(), 13);
+    // Each figure, drawn when first asked for: white strokes on a clear ground,
+    // at the size asked.
+    for (int i = 0; i < m_form->ImgListAsanas->Count(); ++i) {
+        const QIcon figure = m_form->ImgListAsanas->Icon(i);
+        QCOMPARE(figure.pixmap(32, 32).size(), QSize(32, 32));
+        const QImage drawn = figure.pixmap(64, 64).toImage();
+        QCOMPARE(drawn.size(), QSize(64, 64));
+        QCOMPARE(drawn.pixelColor(0, 0).alpha(), 0);
+        int white = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                white += drawn.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
+        QVERIFY2(white > 50, qPrintable(QString::number(i)));
+    }
 }
 
 void TestLayout::dateEditors()
