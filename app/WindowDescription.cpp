@@ -77,6 +77,17 @@ QToolButton *iconButton(QToolButton *&member, const char *name, QWidget *parent,
     return button;
 }
 
+TextLabel *barTitle(TextLabel *&member, const char *name, const QString &text, QWidget *bar, QHBoxLayout *barLayout)
+{
+    auto *title = create(member, name, text, bar);
+    title->setFixedWidth(236);
+    title->setAlignment(Qt::AlignCenter);
+    setFontSize(title, 30);
+    barLayout->addWidget(title);
+    barLayout->addStretch();
+    return title;
+}
+
 QVBoxLayout *vbox(QWidget *parent, int left, int top, int right, int bottom)
 {
     return box<QVBoxLayout>(parent, left, top, right, bottom);

@@ -11,6 +11,8 @@
 
 #include <utility>
 
+class TextLabel;
+
 class QDateEdit;
 class QIcon;
 class QToolButton;
@@ -50,6 +52,10 @@ void setCompactPicker(QDateEdit *editor);
 // A flat icon-only button that takes no focus, with its name for screen readers.
 QToolButton *iconButton(QToolButton *&member, const char *name, QWidget *parent, const QIcon &icon,
                         const char *accessibleName, int iconSize);
+
+// The title of a screen's top bar, centred in the width the bars give it,
+// after the bar's buttons.
+TextLabel *barTitle(TextLabel *&member, const char *name, const QString &text, QWidget *bar, QHBoxLayout *barLayout);
 
 QVBoxLayout *vbox(QWidget *parent, int left = 0, int top = 0, int right = 0, int bottom = 0);
 QHBoxLayout *hbox(QWidget *parent, int left = 0, int top = 0, int right = 0, int bottom = 0);

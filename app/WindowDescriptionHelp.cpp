@@ -78,12 +78,7 @@ void buildHelpScreen(TMainForm &form)
         button->setAutoRaise(true);
         barLayout->addWidget(button);
     }
-    auto *title = create(form.Text6, "Text6", QStringLiteral("Punct de ajutor"), bar);
-    title->setFixedWidth(236);
-    title->setAlignment(Qt::AlignCenter);
-    setFontSize(title, 30);
-    barLayout->addWidget(title);
-    barLayout->addStretch();
+    barTitle(form.Text6, "Text6", QStringLiteral("Punct de ajutor"), bar, barLayout);
     column->addWidget(bar);
     column->addSpacing(10);
 

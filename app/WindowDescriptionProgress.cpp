@@ -38,7 +38,7 @@ void buildProgressScreen(TMainForm &form)
     form.TabControl1->addWidget(page);
     auto *column = vbox(page, 0, 20, 0, 0);
 
-    // The bar of the help screen: the arrow back and the title.
+    // A bar like the help screen's: the arrow back and the title.
     auto *bar = create(form.LayProgressBar, "LayProgressBar", page);
     bar->setFixedHeight(48);
     auto *barLayout = hbox(bar);
@@ -46,12 +46,7 @@ void buildProgressScreen(TMainForm &form)
     back->setFixedSize(48, 48);
     back->setFocusPolicy(Qt::TabFocus);
     barLayout->addWidget(back);
-    auto *title = create(form.TxtProgressTitle, "TxtProgressTitle", QStringLiteral("Progres"), bar);
-    title->setFixedWidth(236);
-    title->setAlignment(Qt::AlignCenter);
-    setFontSize(title, 30);
-    barLayout->addWidget(title);
-    barLayout->addStretch();
+    barTitle(form.TxtProgressTitle, "TxtProgressTitle", QStringLiteral("Progres"), bar, barLayout);
     column->addWidget(bar);
     column->addSpacing(6);
 
