@@ -98,7 +98,7 @@ void TestReminderWindow::pageKeepsTheKeyboardAndEscapeLeavesNothing()
 {
     WindowDriver window(QByteArray("[Current]\r\nContor=3\r\n"));
     const QByteArray before = window.fileBytes();
-    window->ShowReminderSettings();
+    window.chooseFromMenu(window->ActReminder);
     QVERIFY(page(window) && page(window)->isVisible());
     auto *enabled = window.control<QCheckBox>(QStringLiteral("ReminderEnabled"));
     QCOMPARE(QApplication::focusWidget(), enabled);
@@ -124,7 +124,7 @@ void TestReminderWindow::pageKeepsTheKeyboardAndEscapeLeavesNothing()
 
     // The back key closes the page, and goes no further: the start screen stays,
     // no question of leaving.
-    window->ShowReminderSettings();
+    window.chooseFromMenu(window->ActReminder);
     QWidget *screen = window.page();
     WindowDriver::back();
     QVERIFY(!page(window) || !page(window)->isVisible());
@@ -154,7 +154,7 @@ void TestReminderWindow::controlsNamedForScreenReaders()
     QFETCH(QString, name);
 
     WindowDriver window;
-    window->ShowReminderSettings();
+    window.chooseFromMenu(window->ActReminder);
     QWidget *widget = window.control(control);
     QVERIFY(widget);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
@@ -167,7 +167,7 @@ void TestReminderWindow::controlsNamedForScreenReaders()
 void TestReminderWindow::settingsSavedFromTheKeyboard()
 {
     WindowDriver window(QByteArray("[Current]\r\nContor=3\r\n"));
-    window->ShowReminderSettings();
+    window.chooseFromMenu(window->ActReminder);
     auto *minutes = window.control<QSpinBox>(QStringLiteral("ReminderMinutes"));
     QVERIFY(WindowDriver::tabTo(minutes));
     WindowDriver::press(Qt::Key_A, Qt::ControlModifier);
@@ -185,7 +185,7 @@ void TestReminderWindow::settingsSavedFromTheKeyboard()
 
     // The page opens on what is stored; the clock by arrow keys.
     QTest::qWait(50);
-    window->ShowReminderSettings();
+    window.chooseFromMenu(window->ActReminder);
     QCOMPARE(window.control<QSpinBox>(QStringLiteral("ReminderMinutes"))->value(), -48);
     auto *atClock = window.control<QRadioButton>(QStringLiteral("ReminderAtClock"));
     QVERIFY(WindowDriver::tabTo(window.control(QStringLiteral("ReminderAtSunrise"))));
@@ -204,7 +204,7 @@ void TestReminderWindow::settingsSavedFromTheKeyboard()
 void TestReminderWindow::previewFollowsTheControls()
 {
     WindowDriver window;
-    window->ShowReminderSettings();
+    window.chooseFromMenu(window->ActReminder);
     auto *preview = window.control<QLabel>(QStringLiteral("ReminderPreview"));
     QCOMPARE(preview->text(), QStringLiteral("Amintirea zilnică este oprită."));
     auto *minutes = window.control<QSpinBox>(QStringLiteral("ReminderMinutes"));
@@ -299,7 +299,7 @@ void TestReminderWindow::switchedOnTheReminderRunsWithTheWindowClosed()
     writeBytes(QDir(folder.path()).filePath(QStringLiteral("user.data")), dueSettings());
 
     auto window = std::make_unique<WindowDriver>(folder.path());
-    (*window)->ShowReminderSettings();
+    window->chooseFromMenu((*window)->ActReminder);
     WindowDriver::press(Qt::Key_Space); // the switch has the focus
     QVERIFY(WindowDriver::tabTo(window->control(QStringLiteral("ReminderSave"))));
     WindowDriver::press(Qt::Key_Space);
@@ -356,7 +356,7 @@ void TestReminderWindow::switchedOnTheReminderRunsWithTheWindowClosed()
 
     // Switched off: the entry goes and the running reminder ends.
     window = std::make_unique<WindowDriver>(folder.path());
-    (*window)->ShowReminderSettings();
+    window->chooseFromMenu((*window)->ActReminder);
     WindowDriver::press(Qt::Key_Space);
     QVERIFY(WindowDriver::tabTo(window->control(QStringLiteral("ReminderSave"))));
     WindowDriver::press(Qt::Key_Space);

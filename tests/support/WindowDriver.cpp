@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QTest>
@@ -136,6 +137,25 @@ void WindowDriver::openExercise(const QString &name)
     tapExercise(name);
     if (!m_form->LayNoRadioNotification->isHidden())
         click(m_form->Text32);
+}
+
+void WindowDriver::chooseFromMenu(QAction *entry)
+{
+    QVERIFY2(entry && entry->isEnabled(), "the menu entry cannot be chosen");
+    click(m_form->SpeedButton1);
+    QTRY_VERIFY(m_form->MainMenu->isVisible());
+    const int entries = int(m_form->MainMenu->actions().size());
+    for (int n = 0; n < entries && m_form->MainMenu->activeAction() != entry; ++n)
+        press(Qt::Key_Down);
+    QCOMPARE(m_form->MainMenu->activeAction(), entry);
+    press(Qt::Key_Return);
+    QVERIFY(!m_form->MainMenu->isVisible());
+    // A desktop gives the window back its activation when the menu closes; the
+    // offscreen platform may hand it to the closed menu, late: given back here.
+    QCoreApplication::processEvents();
+    if (!m_form->isActiveWindow())
+        m_form->activateWindow();
+    QTRY_VERIFY(m_form->isActiveWindow() && QApplication::focusWidget());
 }
 
 QWidget *WindowDriver::keyTarget()

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QAction;
 class QListWidgetItem;
 class QMessageBox;
 class QTimer;
@@ -65,6 +66,10 @@ public:
     void tapExercise(const QString &name, Qt::KeyboardModifiers modifiers = {});
     // Chooses an exercise and, the first time, confirms the reminder overlay.
     void openExercise(const QString &name);
+
+    // ---- The start screen's menu: opened by a click on its button, the entry
+    // reached with the arrow keys and chosen with Enter, as a person does.
+    void chooseFromMenu(QAction *entry);
 
     // ---- Keyboard, to whatever has the focus (an open popup or modal box first)
     static QWidget *keyTarget();

@@ -16,7 +16,6 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QListWidget>
-#include <QMenu>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -165,13 +164,7 @@ void TestProgressScreen::opensAndCloses()
     } else if (way == QLatin1String("press action")) {
         QVERIFY(WindowDriver::accessibleAction(w->LbTapasProgress, QAccessibleActionInterface::pressAction()));
     } else {
-        // The menu opens on its first entry; "Progres" is the third.
-        WindowDriver::click(w->SpeedButton1);
-        QTRY_VERIFY(w->MainMenu->isVisible());
-        WindowDriver::press(Qt::Key_Down);
-        WindowDriver::press(Qt::Key_Down);
-        QCOMPARE(w->MainMenu->activeAction(), w->ActProgress);
-        WindowDriver::press(Qt::Key_Return);
+        w.chooseFromMenu(w->ActProgress);
     }
     QCOMPARE(w.page(), w->ProgressTab);
     QVERIFY(w->CalProgramme->isVisible());
@@ -196,7 +189,7 @@ void TestProgressScreen::figuresFromTheJournal()
 {
     WindowDriver w(userData());
     writeBytes(w.path(QStringLiteral("journal.csv")), journal());
-    w->ShowProgressScreen();
+    w.chooseFromMenu(w->ActProgress);
     QCOMPARE(w->TxtProgressProgramme->text(), QStringLiteral("Yoga\nZiua 6 din 10"));
     // Kept, kept, missed, partly, kept, today open: yesterday's day stands alone.
     QCOMPARE(w->TxtStreak->text(), QStringLiteral("1 zi la rând"));
@@ -215,7 +208,7 @@ void TestProgressScreen::everyDayNamedForAScreenReader()
 {
     WindowDriver w(userData());
     writeBytes(w.path(QStringLiteral("journal.csv")), journal());
-    w->ShowProgressScreen();
+    w.chooseFromMenu(w->ActProgress);
     QAccessibleInterface *calendar = calendarInterface(w.form());
     QCOMPARE(calendar->role(), QAccessible::List);
     const QStringList expected = journalDayNames();
@@ -234,7 +227,7 @@ void TestProgressScreen::everyDayNamedForAScreenReader()
     // A day of the plan kept today turns practicat at once.
     writeBytes(w.path(QStringLiteral("journal.csv")), journal() + line(5, "08:00:00", "PADAHASTASANA", "15", "min")
                                                           + line(5, "08:20:00", "NAULI-KRIYA", "20", "rep"));
-    w->ShowProgressScreen();
+    w.chooseFromMenu(w->ActProgress);
     QCOMPARE(calendar->child(5)->text(QAccessible::Name), dayName(5, "practicat"));
     QCOMPARE(w->TxtStreak->text(), QStringLiteral("2 zile la rând"));
 }
@@ -322,7 +315,7 @@ void TestProgressScreen::noCurrentProgramme()
     QFETCH(QByteArray, data);
     WindowDriver w(data);
     writeBytes(w.path(QStringLiteral("journal.csv")), journal());
-    w->ShowProgressScreen();
+    w.chooseFromMenu(w->ActProgress);
     QCOMPARE(w.page(), w->ProgressTab);
     QVERIFY(w->TxtProgressNone->isVisible());
     QCOMPARE(w->TxtProgressNone->text(), QStringLiteral("Niciun tapas nu este ales. Alegeți un tapas pe ecranul "
@@ -339,7 +332,7 @@ void TestProgressScreen::notYetStarted()
 {
     WindowDriver w(userData("Yoga", today().addDays(1)));
     writeBytes(w.path(QStringLiteral("journal.csv")), journal());
-    w->ShowProgressScreen();
+    w.chooseFromMenu(w->ActProgress);
     QCOMPARE(w->TxtProgressProgramme->text(), QStringLiteral("Yoga\nÎncepe mâine"));
     QCOMPARE(w->TxtStreak->text(), QStringLiteral("0 zile la rând"));
     QCOMPARE(w->TxtDaysPractised->text(), QStringLiteral("0 din 0 zile practicate"));
@@ -357,7 +350,7 @@ void TestProgressScreen::newDayAtMidnight()
     SetLocalDayClock([&clock] { return clock; });
     WindowDriver w(userData());
     writeBytes(w.path(QStringLiteral("journal.csv")), journal());
-    w->ShowProgressScreen();
+    w.chooseFromMenu(w->ActProgress);
     QAccessibleInterface *calendar = calendarInterface(w.form());
     QCOMPARE(calendar->child(5)->text(QAccessible::Name), dayName(5, "azi"));
 
@@ -377,7 +370,7 @@ void TestProgressScreen::newDayAtMidnight()
 void TestProgressScreen::practiceShowsOnReturn()
 {
     WindowDriver w(userData());
-    w->ShowProgressScreen();
+    w.chooseFromMenu(w->ActProgress);
     QCOMPARE(w->TxtStreak->text(), QStringLiteral("0 zile la rând"));
     WindowDriver::back();
 
@@ -387,7 +380,7 @@ void TestProgressScreen::practiceShowsOnReturn()
     WindowDriver::back();
     writeBytes(w.path(QStringLiteral("journal.csv")),
                w.fileBytes(QStringLiteral("journal.csv")) + line(5, "06:00:00", "PADAHASTASANA", "15", "min"));
-    w->ShowProgressScreen();
+    w.chooseFromMenu(w->ActProgress);
     QCOMPARE(calendarInterface(w.form())->child(5)->text(QAccessible::Name), dayName(5, "practicat"));
     QCOMPARE(w->TxtStreak->text(), QStringLiteral("1 zi la rând"));
 }
@@ -401,7 +394,7 @@ void TestProgressScreen::countdownEndingWhileOpen()
     WindowDriver::click(w->TxtBtnStartStop);
     QVERIFY(w->CronometerTimer->isActive());
     WindowDriver::back();
-    w->ShowProgressScreen();
+    w.chooseFromMenu(w->ActProgress);
     QCOMPARE(w->ChartMinutes->Shown().last(), 0.0);
 
     // The countdown goes on behind the screen, to its alarm.
@@ -419,7 +412,7 @@ void TestProgressScreen::writesNothing()
     WindowDriver w(userData());
     writeBytes(w.path(QStringLiteral("journal.csv")), journal());
     const QByteArray data = w.fileBytes();
-    w->ShowProgressScreen();
+    w.chooseFromMenu(w->ActProgress);
     WindowDriver::press(Qt::Key_Right);
     WindowDriver::elapse(w->ProgressDayTimer);
     WindowDriver::back();
