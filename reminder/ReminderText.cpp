@@ -33,10 +33,8 @@ bool runsOn(const Programme &programme, QDate day)
 {
     const QDate start = DateTimeValue::toDate(programme.startDate);
     const QDate end = DateTimeValue::toDate(programme.endDate);
-    // A programme lasts at least its first day, as its day count says.
-    const qint64 length = qMax<qint64>(1, qAbs(start.daysTo(end)));
     const qint64 dayNumber = start.daysTo(day) + 1;
-    return dayNumber >= 1 && dayNumber <= length;
+    return dayNumber >= 1 && dayNumber <= ProgrammeLength(start, end);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ ProgrammeHistory::ProgrammeHistory(QDate start, QDate end, const QList<PlannedEx
 {
     if (!start.isValid() || !end.isValid() || !today.isValid())
         return;
-    const int length = int(qBound(qint64(1), qAbs(start.daysTo(end)), qint64(maxDays)));
+    const int length = int(qMin(ProgrammeLength(start, end), qint64(maxDays)));
 
     QList<PlannedExercise> kept;
     QHash<QString, int> index;

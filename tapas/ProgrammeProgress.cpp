@@ -35,10 +35,14 @@ QSet<QString> PractisedExercises(const QList<Practice> &practices)
     return names;
 }
 
+qint64 ProgrammeLength(QDate start, QDate end)
+{
+    return qMax<qint64>(1, qAbs(start.daysTo(end)));
+}
+
 QString ProgrammeDayText(QDate start, QDate end, QDate today)
 {
-    // A programme that starts and ends on the same day lasts that day.
-    const qint64 length = qMax<qint64>(1, qAbs(start.daysTo(end)));
+    const qint64 length = ProgrammeLength(start, end);
     const qint64 day = start.daysTo(today) + 1;
     if (day < 0)
         return QStringLiteral("Începe peste ") + CountOf(-day + 1, QStringLiteral("zile"));

@@ -27,6 +27,9 @@ QList<Practice> PracticeOnDay(const QList<Practice> &practices, QDate day);
 // between its start and end dates (at least one): "Ziua 12 din 40" while it runs,
 // "Începe mâine" or "Începe peste 3 zile" before, "Încheiat" after.
 QString ProgrammeDayText(QDate start, QDate end, QDate today);
+// How many days a programme lasts: the days between its dates, at least one
+// (a programme that starts and ends on the same day lasts that day).
+qint64 ProgrammeLength(QDate start, QDate end);
 
 // The number of days from start to end (both included) on which the lines hold a practice.
 int PractisedDays(const QList<Practice> &practices, QDate start, QDate end);
