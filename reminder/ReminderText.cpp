@@ -21,12 +21,9 @@ std::optional<QString> currentProgramme(const IniFile &ini)
     const QString name = ini.ReadString(SessionKeys::Section, CurrentTapasKey, QString());
     if (name.isEmpty())
         return std::nullopt;
-    const QString header = TapasHeaderSection(name);
-    for (const QString &section : ini.ReadSections()) {
-        if (SameProgrammeName(section, header))
-            return name;
-    }
-    return std::nullopt;
+    if (!ProgrammeStored(ini, name))
+        return std::nullopt;
+    return name;
 }
 
 bool runsOn(const Programme &programme, QDate day)

@@ -4,6 +4,8 @@
 #include "tapas/IniText.h"
 #include "tapas/TapasSections.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString startKey = QStringLiteral("StartDate");
@@ -31,4 +33,12 @@ Programme Programme::Load(const IniFile &ini, const QString &name, const QString
 bool SameProgrammeName(QStringView a, QStringView b)
 {
     return IniText::sameName(a, b);
+}
+
+bool ProgrammeStored(const IniFile &ini, const QString &name)
+{
+    const QString header = TapasHeaderSection(name);
+    const QStringList sections = ini.ReadSections();
+    return std::any_of(sections.cbegin(), sections.cend(),
+                       [&](const QString &section) { return SameProgrammeName(section, header); });
 }

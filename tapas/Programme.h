@@ -27,3 +27,6 @@ struct Programme
 // Whether two names name the same programme, as the user data file matches its
 // section names: ASCII letters in either case, blanks around the name not counted.
 bool SameProgrammeName(QStringView a, QStringView b);
+
+// Whether the user data file holds the programme's header section.
+bool ProgrammeStored(const IniFile &ini, const QString &name);

@@ -17,8 +17,6 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include <algorithm>
-
 InlineEditorDock &TMainForm::EditorDock()
 {
     if (!m_editorDock)
@@ -104,10 +102,7 @@ bool TMainForm::CloseInlineEditor()
 
 bool TMainForm::TapasStored(const QString &name) const
 {
-    const QString header = TapasHeaderSection(name);
-    const QStringList sections = Ini->ReadSections();
-    return std::any_of(sections.cbegin(), sections.cend(),
-                       [&](const QString &section) { return SameProgrammeName(section, header); });
+    return ProgrammeStored(*Ini, name);
 }
 
 void TMainForm::SpinBox1Change(QObject *)
