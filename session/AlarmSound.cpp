@@ -7,8 +7,8 @@
 #include <windows.h>
 #include <mmsystem.h>
 #elif defined(DHIVORO_HAVE_CANBERRA)
+#include <QLibrary>
 #include <canberra.h>
-#include <memory>
 #endif
 
 namespace {
@@ -31,33 +31,51 @@ QString playSystemSound()
 
 #elif defined(DHIVORO_HAVE_CANBERRA)
 
-struct ContextDeleter
+// libcanberra and the codecs it brings are loaded when the first alarm sounds,
+// not before the window's first frame: most runs never sound one.
+struct Canberra
 {
-    void operator()(ca_context *context) const { ca_context_destroy(context); }
-};
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+    decltype(&ca_context_cancel) cancel = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+    decltype(&ca_strerror) strerror = nullptr;
+    ca_context *context = nullptr;
+    QString failure;
 
-// One context for the whole run: creating it connects to the sound server.
-ca_context *soundContext()
-{
-    static const std::unique_ptr<ca_context, ContextDeleter> context([] {
-        ca_context *created = nullptr;
-        return ca_context_create(&created) == CA_SUCCESS ? created : nullptr;
-    }());
-    return context.get();
-}
+    Canberra()
+    {
+        QLibrary library(QStringLiteral("canberra"), 0);
+        create = reinterpret_cast<decltype(create)>(library.resolve("ca_context_create"));
+        destroy = reinterpret_cast<decltype(destroy)>(library.resolve("ca_context_destroy"));
+        cancel = reinterpret_cast<decltype(cancel)>(library.resolve("ca_context_cancel"));
+        play = reinterpret_cast<decltype(play)>(library.resolve("ca_context_play"));
+        strerror = reinterpret_cast<decltype(strerror)>(library.resolve("ca_strerror"));
+        if (!create || !destroy || !cancel || !play || !strerror)
+            failure = QStringLiteral("libcanberra could not be loaded: %1").arg(library.errorString());
+        // Creating the context connects to the sound server: once for the whole run.
+        else if (create(&context) != CA_SUCCESS)
+            failure = QStringLiteral("libcanberra could not be started");
+    }
+    ~Canberra()
+    {
+        if (context)
+            destroy(context);
+    }
+};
 
 // Empty when the sound started; otherwise why not.
 QString playSystemSound()
 {
-    ca_context *context = soundContext();
-    if (!context)
-        return QStringLiteral("libcanberra could not be started");
+    static const Canberra canberra;
+    if (!canberra.context)
+        return canberra.failure;
     constexpr uint32_t alarmId = 1;
-    ca_context_cancel(context, alarmId);
-    const int result = ca_context_play(context, alarmId, CA_PROP_EVENT_ID, "dialog-information", nullptr);
+    canberra.cancel(canberra.context, alarmId);
+    const int result = canberra.play(canberra.context, alarmId, CA_PROP_EVENT_ID, "dialog-information", nullptr);
     if (result == CA_SUCCESS)
         return QString();
-    return QStringLiteral("libcanberra: %1").arg(QString::fromUtf8(ca_strerror(result)));
+    return QStringLiteral("libcanberra: %1").arg(QString::fromUtf8(canberra.strerror(result)));
 }
 
 #else
