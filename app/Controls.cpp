@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgRenderer>
 
 TextLabel::TextLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
@@ -202,24 +203,42 @@ PictureBox::PictureBox(QWidget *parent, Fit fit)
 {
 }
 
-const QPixmap &PictureBox::Picture() const
+PictureBox::~PictureBox() = default;
+
+void PictureBox::SetPictureFile(const QString &fileName)
 {
-    if (!m_file.isEmpty()) {
-        m_picture = QPixmap(m_file);
-        m_file.clear();
-    }
-    return m_picture;
+    m_file = fileName;
+    m_renderer.reset();
+    m_rendered = QPixmap();
+    update();
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    const QPixmap &picture = Picture();
-    if (picture.isNull())
+    if (m_file.isEmpty())
         return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    QSizeF size = picture.size();
+    if (!m_renderer)
+        m_renderer = std::make_unique<QSvgRenderer>(m_file);
+    if (!m_renderer->isValid())
+        return;
+    QSizeF size = m_renderer->defaultSize();
     size.scale(QSizeF(this->size()), m_fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
-    const QRectF target(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
-    p.drawPixmap(target, picture, QRectF(picture.rect()));
+    const QRectF picture(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    // Only what the widget shows is rendered: a covering picture loses its overhang.
+    const QRectF shown = picture.intersected(QRectF(rect()));
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (shown.size() * ratio).toSize();
+    if (pixels.isEmpty())
+        return;
+    if (m_rendered.size() != pixels) {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter render(&image);
+        m_renderer->render(&render, picture.translated(-shown.topLeft()));
+        render.end();
+        m_rendered = QPixmap::fromImage(std::move(image));
+    }
+    QPainter p(this);
+    p.drawPixmap(shown.topLeft(), m_rendered);
 }

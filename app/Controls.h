@@ -8,7 +8,10 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 class QPainter;
+class QSvgRenderer;
 
 // Small widgets the window is built from, beside Qt's own.
 
@@ -110,36 +113,27 @@ private:
     bool m_ellipse = false;
 };
 
-// A picture drawn centred in the widget's rectangle, scaled to fit it or to cover it.
+// A vector picture drawn centred in the widget's rectangle, sized to fit it or
+// to cover it. It is rendered once for the size it is shown at, when first
+// painted: scaling a picture rendered at its own size costs more than
+// rendering it, and pictures of screens not shown at start cost nothing.
 class PictureBox : public QWidget
 {
     Q_OBJECT
 public:
     enum class Fit { KeepAspect, Cover };
     explicit PictureBox(QWidget *parent = nullptr, Fit fit = Fit::KeepAspect);
+    ~PictureBox() override;
 
-    void SetPicture(const QPixmap &picture)
-    {
-        m_picture = picture;
-        m_file.clear();
-        update();
-    }
-    // Read the first time it is painted or asked for: the pictures of screens
-    // not shown at start cost the first frame nothing.
-    void SetPictureFile(const QString &fileName)
-    {
-        m_picture = QPixmap();
-        m_file = fileName;
-        update();
-    }
-    const QPixmap &Picture() const;
+    void SetPictureFile(const QString &fileName);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    mutable QPixmap m_picture;
-    mutable QString m_file;
+    QString m_file;
+    std::unique_ptr<QSvgRenderer> m_renderer;
+    QPixmap m_rendered;
     Fit m_fit;
 };
 
