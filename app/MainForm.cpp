@@ -71,9 +71,6 @@ void TMainForm::FormCreate()
     RestoreRememberedPlace();
     CalculateSunData(true);
     lbSunRaiseTime->setText(ClockText(LSunPos->sunrise));
-    // The editor's unit labels keep the sizes of the description.
-    TxtNrExec->setFixedSize(TxtNrExec->size());
-    TxtMins->setFixedSize(TxtMins->size());
     OpenJournal();
     LoadTapasList();
     RestoreCounterAndCountdown();

@@ -330,14 +330,16 @@ void buildPlannedValueEditor(TMainForm &form)
     auto *row = hbox(editor, 5, 0, 5, 0);
 
     auto *countUnit = create(form.TxtNrExec, "TxtNrExec", QStringLiteral("Nr. execuții"), editor);
-    countUnit->setFixedWidth(76);
+    // The unit labels keep the size the editor's row gives them; fixed here, so
+    // that the hidden editor need not be laid out at start.
+    countUnit->setFixedSize(76, 41);
     row->addWidget(countUnit);
     auto *value = create(form.SpinBox1, "SpinBox1", editor);
     value->setRange(0, 100);
     value->setFixedWidth(88);
     row->addWidget(value);
     auto *minutesUnit = create(form.TxtMins, "TxtMins", QStringLiteral("Minute"), editor);
-    minutesUnit->setFixedWidth(52);
+    minutesUnit->setFixedSize(52, 41);
     minutesUnit->setAlignment(Qt::AlignCenter);
     row->addWidget(minutesUnit);
     auto *apply = create(form.SbSetEditorValue, "SbSetEditorValue", editor);
@@ -348,9 +350,6 @@ void buildPlannedValueEditor(TMainForm &form)
     setTextColor(apply, 0xFFFE5C5C);
     row->addWidget(apply);
     row->addStretch();
-    // Lays the editor out now, so that its unit labels have their sizes before
-    // start-up fixes them.
-    row->activate();
 }
 
 } // namespace window
