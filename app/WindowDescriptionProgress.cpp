@@ -61,8 +61,11 @@ void buildProgressScreen(TMainForm &form)
     scroll->setPalette(black);
     column->addWidget(scroll, 1);
 
+    // Given to the scroll area while empty: it measures what it is given, and
+    // the texts are measured once the screen is first shown.
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("ProgressContent"));
+    scroll->setWidget(content);
     auto *contentColumn = vbox(content, 14, 0, 14, 14);
     contentColumn->setSpacing(6);
 
@@ -96,7 +99,6 @@ void buildProgressScreen(TMainForm &form)
     totals->setAlignment(Qt::AlignLeft);
     contentColumn->addWidget(totals);
     contentColumn->addStretch();
-    scroll->setWidget(content);
 
     create(form.ProgressDayTimer, "ProgressDayTimer", dayCheckMs, false, &form);
 }

@@ -170,7 +170,10 @@ void buildBottomStrip(TMainForm &form, QWidget *page)
     strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     strip->setWidgetResizable(true);
     strip->viewport()->setAutoFillBackground(false);
+    // Given to the scroll area while empty, so that nothing is measured before the screen is shown.
     auto *content = new QWidget;
+    strip->setWidget(content);
+    content->setAutoFillBackground(false);
     auto *row = hbox(content, 4 + 10, 4, 4 + 10, 4);
 
     auto *finish = create(form.Rectangle49, "Rectangle49", content, 0xFF008000, 14);
@@ -191,9 +194,6 @@ void buildBottomStrip(TMainForm &form, QWidget *page)
     startStop->setFixedSize(160, 45);
     hbox(startStop)->addWidget(buttonText(form.TxtBtnStartStop, "TxtBtnStartStop", "RELUARE", startStop));
     row->addWidget(startStop);
-
-    strip->setWidget(content);
-    content->setAutoFillBackground(false);
 }
 
 } // namespace
