@@ -1,4 +1,5 @@
 #include "app/MainPublic.h"
+#include "app/ScreenStack.h"
 
 #include "app/AccessibleInterfaces.h"
 #include "app/BackKeyFilter.h"
@@ -18,7 +19,6 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QPlainTextEdit>
-#include <QStackedWidget>
 
 TMainForm::TMainForm(const QString &dataFolder, QWidget *parent)
     : QWidget(parent)

@@ -33,6 +33,7 @@ class QPushButton;
 class QScrollArea;
 class QSpinBox;
 class QStackedWidget;
+class ScreenStack;
 class QTimeEdit;
 class QToolButton;
 
@@ -84,7 +85,7 @@ public:
 
     // ---- Window frame
     QScrollArea *VertScrollBox1 = nullptr;
-    QStackedWidget *TabControl1 = nullptr;
+    ScreenStack *TabControl1 = nullptr;
     QWidget *StartScreenTab = nullptr;
     QWidget *AsanaCounterTab = nullptr;
     QWidget *AstroTab = nullptr;

@@ -1,8 +1,8 @@
 #include "app/MainPublic.h"
+#include "app/ScreenStack.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
-#include <QStackedWidget>
 
 namespace {
 constexpr quint16 hardwareBackKey = 137;

@@ -4,6 +4,7 @@
 #include "app/DateEditStyle.h"
 #include "app/IntervalTimer.h"
 #include "app/MainPublic.h"
+#include "app/ScreenStack.h"
 #include "app/WindowPictures.h"
 #include "astro/LocationSensor.h"
 #include "astro/SunQuery.h"
@@ -11,7 +12,6 @@
 #include <QDateEdit>
 #include <QPalette>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QToolButton>
 
 namespace window {

@@ -1,6 +1,7 @@
 #include "app/Controls.h"
 #include "app/IntervalTimer.h"
 #include "app/MainPublic.h"
+#include "app/ScreenStack.h"
 #include "astro/SunQuery.h"
 
 #include <QAbstractButton>
@@ -15,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStackedWidget>
 #include <QToolButton>
 
 namespace {

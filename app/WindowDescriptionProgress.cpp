@@ -3,12 +3,12 @@
 #include "app/Controls.h"
 #include "app/IntervalTimer.h"
 #include "app/MainPublic.h"
+#include "app/ScreenStack.h"
 #include "tapas/DayMark.h"
 #include "tapas/MinutesChart.h"
 #include "tapas/ProgrammeCalendar.h"
 
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QToolButton>
 
 namespace window {

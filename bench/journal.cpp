@@ -13,6 +13,7 @@
 #include "app/Controls.h"
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
+#include "app/ScreenStack.h"
 #include "tapas/IniFile.h"
 
 #include <QApplication>
@@ -22,7 +23,6 @@
 #include <QFile>
 #include <QListWidget>
 #include <QProcess>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>

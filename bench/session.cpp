@@ -13,11 +13,11 @@
 
 #include "app/IntervalTimer.h"
 #include "app/MainPublic.h"
+#include "app/ScreenStack.h"
 #include "session/AlarmSound.h"
 #include "session/InvertEffect.h"
 
 #include <QElapsedTimer>
-#include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include <QTimeEdit>

@@ -9,10 +9,10 @@
 
 #include "app/IntervalTimer.h"
 #include "app/MainPublic.h"
+#include "app/ScreenStack.h"
 #include "session/PhotoLibrary.h"
 
 #include <QElapsedTimer>
-#include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include <cstdio>

@@ -1,4 +1,5 @@
 #include "app/MainPublic.h"
+#include "app/ScreenStack.h"
 
 #include "app/Controls.h"
 #include "app/ExerciseItem.h"
@@ -11,7 +12,6 @@
 #include "tapas/PracticeJournal.h"
 
 #include <QListWidget>
-#include <QStackedWidget>
 #include <QTimeEdit>
 #include <QToolButton>
 

@@ -1,8 +1,7 @@
 #include "app/MainPublic.h"
 
 #include "app/Controls.h"
-
-#include <QStackedWidget>
+#include "app/ScreenStack.h"
 
 void TMainForm::RecordSessionVisit(QObject *)
 {

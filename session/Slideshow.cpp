@@ -1,10 +1,9 @@
 #include "app/IntervalTimer.h"
 #include "app/MainPublic.h"
+#include "app/ScreenStack.h"
 #include "session/FloatAnimation.h"
 #include "session/NextPhoto.h"
 #include "session/PhotoImage.h"
-
-#include <QStackedWidget>
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "app/MainPublic.h"
+#include "app/ScreenStack.h"
 
 #include "app/Controls.h"
 #include "app/IntervalTimer.h"
@@ -17,7 +18,6 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QStackedWidget>
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "app/MainPublic.h"
+#include "app/ScreenStack.h"
 
 #include "app/Controls.h"
 #include "app/ExerciseItem.h"
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QStackedWidget>
 
 namespace {
 

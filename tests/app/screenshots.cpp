@@ -4,6 +4,7 @@
 #include "app/Controls.h"
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
+#include "app/ScreenStack.h"
 #include "astro/RememberedPlace.h"
 #include "astro/SunQuery.h"
 #include "tapas/IniFile.h"
@@ -23,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>

@@ -8,6 +8,7 @@
 #include "app/ExerciseItem.h"
 #include "app/IntervalTimer.h"
 #include "app/MainPublic.h"
+#include "app/ScreenStack.h"
 #include "session/AlarmSound.h"
 
 #include <QtGui/private/qguiapplication_p.h>
@@ -25,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QSpinBox>
-#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 

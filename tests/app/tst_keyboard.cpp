@@ -6,6 +6,7 @@
 
 #include "app/Controls.h"
 #include "app/MainPublic.h"
+#include "app/ScreenStack.h"
 #include "app/Tag.h"
 #include "session/AlarmSound.h"
 
@@ -19,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStackedWidget>
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>

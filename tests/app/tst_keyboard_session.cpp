@@ -9,12 +9,12 @@
 #include "app/Controls.h"
 #include "app/IntervalTimer.h"
 #include "app/MainPublic.h"
+#include "app/ScreenStack.h"
 #include "session/AlarmSound.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 

@@ -7,6 +7,7 @@
 #include "app/FittedTextLabel.h"
 #include "app/IntervalTimer.h"
 #include "app/MainPublic.h"
+#include "app/ScreenStack.h"
 #include "astro/ZoneSummerTime.h"
 #include "app/RegionalSettings.h"
 #include "app/Tag.h"
@@ -26,7 +27,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTest>

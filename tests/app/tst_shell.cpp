@@ -8,6 +8,7 @@
 #include "app/ErrorDisplay.h"
 #include "app/MainPublic.h"
 #include "app/RomanianQtTexts.h"
+#include "app/ScreenStack.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -15,7 +16,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 

@@ -5,12 +5,12 @@
 #include "app/Controls.h"
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
+#include "app/ScreenStack.h"
 
 #include <QAccessible>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStackedWidget>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>

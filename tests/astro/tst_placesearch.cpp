@@ -2,12 +2,12 @@
 
 #include "app/Controls.h"
 #include "app/MainPublic.h"
+#include "app/ScreenStack.h"
 #include "app/Tag.h"
 #include "astro/GeocodingClient.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QtTest>
 

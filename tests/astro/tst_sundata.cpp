@@ -4,6 +4,7 @@
 #include "app/DateTimeValue.h"
 #include "app/Controls.h"
 #include "app/MainPublic.h"
+#include "app/ScreenStack.h"
 #include "app/Tag.h"
 #include "astro/ClockText.h"
 #include "astro/ZoneSummerTime.h"
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QtTest>
 

@@ -1,6 +1,7 @@
 #include "PrivateBus.h"
 #include "TestFiles.h"
 #include "WindowDriver.h"
+#include "app/ScreenStack.h"
 #include "reminder/AutostartEntry.h"
 #include "reminder/GivenDay.h"
 #include "reminder/ReminderFiles.h"
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>

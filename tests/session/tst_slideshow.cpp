@@ -8,6 +8,7 @@
 #include "app/Controls.h"
 #include "app/IntervalTimer.h"
 #include "app/MainPublic.h"
+#include "app/ScreenStack.h"
 #include "session/AnimationClock.h"
 #include "session/CoverSize.h"
 #include "session/FloatAnimation.h"
@@ -20,7 +21,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
-#include <QStackedWidget>
 #include <QTest>
 
 #include <memory>

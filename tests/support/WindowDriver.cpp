@@ -4,6 +4,7 @@
 #include "app/DateTimeValue.h"
 #include "app/IntervalTimer.h"
 #include "app/RegionalSettings.h"
+#include "app/ScreenStack.h"
 #include "astro/GeocodingClient.h"
 #include "session/AlarmSound.h"
 #include "tapas/IniFile.h"
@@ -16,7 +17,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
-#include <QStackedWidget>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>

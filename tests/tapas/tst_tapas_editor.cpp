@@ -7,6 +7,7 @@
 #include "app/IntervalTimer.h"
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
+#include "app/ScreenStack.h"
 #include "app/Tag.h"
 #include "tapas/IniFile.h"
 #include "tapas/TapasItemObj.h"
@@ -24,7 +25,6 @@
 #include <QSignalSpy>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>

@@ -7,6 +7,7 @@
 #include "app/IntervalTimer.h"
 #include "app/MainPublic.h"
 #include "app/RegionalSettings.h"
+#include "app/ScreenStack.h"
 #include "app/Tag.h"
 #include "tapas/IniEncoding.h"
 #include "tapas/IniFile.h"
@@ -25,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
-#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
