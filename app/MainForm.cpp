@@ -56,7 +56,11 @@ void TMainForm::FormCreate()
     // which finds the raised Tag and starts no calculation.
     SetTag(DEDate, 1);
     DEDate->setDate(today);
+    // The start screen, the first page, is on view from the start: no other
+    // page is laid out for a frame nobody sees. The page change start-up would
+    // make still readies the slideshow's first photograph.
     TabControl1->setCurrentWidget(StartScreenTab);
+    TabControl1Change(TabControl1);
     LayEditor->hide();
     TxtBtnStartStop->setText(QStringLiteral("START"));
     RecBtnStartPause->SetFill(0xFFFF3F55);

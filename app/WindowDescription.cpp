@@ -240,5 +240,4 @@ void TMainForm::BuildWindow()
     buildReminderOverlay(*this);
     buildStartMenu(*this);
     buildProgressScreen(*this);
-    TabControl1->setCurrentWidget(AsanaCounterTab);
 }

@@ -740,11 +740,13 @@ void TestLayout::sessionScreenBackdrop()
         QVERIFY2(!backdrop->isAncestorOf(front), qPrintable(front->objectName()));
         QCOMPARE(front->parentWidget(), m_form->AsanaCounterTab);
     }
-    QCOMPARE(m_form->Counter->height(), 214);
-    QCOMPARE(m_form->Counter->y(), 280);
-    QCOMPARE(m_form->Cronometer->size(), QSize(327, 153));
-    QCOMPARE(m_form->SpeedButton6->geometry(), QRect(245, 4, 25, 48));
-    QCOMPARE(m_form->SpeedButton7->geometry(), QRect(144, 119, 25, 48));
+    // Laid out as the screen is shown: a screen nobody has opened is not laid out.
+    SceneWindow session(QStringLiteral("session, counter"));
+    QCOMPARE(session.form().Counter->height(), 214);
+    QCOMPARE(session.form().Counter->y(), 280);
+    QCOMPARE(session.form().Cronometer->size(), QSize(327, 153));
+    QCOMPARE(session.form().SpeedButton6->geometry(), QRect(245, 4, 25, 48));
+    QCOMPARE(session.form().SpeedButton7->geometry(), QRect(144, 119, 25, 48));
 }
 
 void TestLayout::reminderOverlay()
