@@ -393,7 +393,9 @@ private:
     QStringList m_openErrorTexts;
 
     // ---- Subsystem state beyond the controls (each subsystem adds its own here)
-    QString m_validatedSearchText; // the search box's text as the last validation left it (astro/)
+    // The place text: the search box's text as the program last wrote it or the
+    // user confirmed it. Typing not yet confirmed names no place (astro/).
+    QString m_validatedSearchText;
     // astro/: the summer time in force and the place kept across starts.
     SummerTimeChoice m_summerTime;
     PlaceMemory m_placeMemory;

@@ -16,7 +16,7 @@ void TMainForm::ShowSunPosReport(double Longitude, double Latitude, double Momen
     const TSunPos &r = *LSunPos;
     Memo1->setPlainText(
         SunPosReportLines(r, Longitude, Latitude, Moment, SunPos, RegionalSettings::current()).join(QLatin1Char('\n')));
-    lbGeoLocation->setText(GeoLocationText(EdSearchForCity->text(), Longitude, Latitude));
+    lbGeoLocation->setText(GeoLocationText(m_validatedSearchText, Longitude, Latitude));
     lbSunRaiseTime->setText(ClockText(r.sunrise));
     lbBrahmaMuhurta->setText(BrahmaMuhurtaText(r));
 }

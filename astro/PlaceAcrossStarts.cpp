@@ -47,7 +47,7 @@ void TMainForm::RememberCalculatedPlace(double longitude, double latitude)
     place.timeZone = cbTimeZone->currentText();
     place.summerTimeByHand = m_summerTime.ByHand();
     place.summerTime = sbSummerTime->value();
-    place.place = PlaceName(EdSearchForCity->text());
+    place.place = PlaceName(m_validatedSearchText);
     // A refused write is shown; the calculation's results stand.
     RunGuarded([&] { m_placeMemory.Calculated(*Ini, place); });
 }

@@ -13,8 +13,10 @@
 void TMainForm::EdSearchForCityValidate(QObject *Sender, QString &Text)
 {
     QGuiApplication::inputMethod()->hide();
-    // The answer comes later (ShowPlaceAnswer); Text is the box's text after an
-    // answer with nothing to take.
+    // Typing from now on is newer than the answer (ShowPlaceAnswer).
+    EdSearchForCity->setModified(false);
+    // The answer comes later; Text is the box's text after an answer with
+    // nothing to take.
     if (Sender) {
         SunQuery1->LookUpPlace(EdSearchForCity->text(), Text);
         return;
@@ -37,7 +39,11 @@ void TMainForm::ShowPlaceAnswer(const PlaceAnswer &Answer)
         WriteCoordinate(EdLatitude, Answer.latitude);
         WriteCoordinate(EdLongitude, Answer.longitude);
     }
-    WriteSearchText(Answer.text);
+    // Text typed since the request went out is newer than its answer: it stays
+    // in the box until confirmed, while the answer names the place all the same.
+    if (!EdSearchForCity->isModified())
+        EdSearchForCity->setText(Answer.text);
+    m_validatedSearchText = Answer.text;
     const SunResult &latest = SunQuery1->Latest();
     if (Answer.lookedUp) {
         // The sun data at the place found, or at the coordinates the edits

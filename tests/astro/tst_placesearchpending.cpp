@@ -56,6 +56,7 @@ private slots:
     void practiceGoesOnWhileASearchIsPending();
     void pendingSearchIsShownAndAnnounced();
     void secondSearchWins();
+    void typingIsNewerThanAPendingAnswer();
     void closingEndsTheRequestAtOnce();
     void programEndsAtOnceDuringARequest();
 
@@ -222,6 +223,39 @@ void TestPlaceSearchPending::secondSearchWins()
     QCOMPARE(form.EdLongitude->text(), " 12 29 46.92");
     QVERIFY(form.lbGeoLocation->text().startsWith(rome + "\r\n"));
     QVERIFY(form.Memo1->toPlainText().startsWith("SUNPOS: Longitude: 12 29 46.92, Latitude: 41 54 10.02"));
+}
+
+void TestPlaceSearchPending::typingIsNewerThanAPendingAnswer()
+{
+    // The place of the start-up calculation, remembered from the last run, is
+    // still asked for while the user types a search of their own.
+    server->setAnswerDelay(3000);
+    window = std::make_unique<WindowDriver>(
+        QByteArray("[Astro]\r\nLatitude=44.4366666666667\r\nLongitude=26.1286111111111\r\nPlace=București\r\n"));
+    TMainForm &form = window->form();
+    QVERIFY(pending());
+    WindowDriver::click(form.LbSunriseTime);
+    WindowDriver::click(form.SpeedButton9);
+    WindowDriver::click(form.EdSearchForCity);
+    WindowDriver::type(QStringLiteral("paris"));
+
+    QVERIFY(answered());
+    // The typing stays; the answer names the place the report is about.
+    QCOMPARE(form.EdSearchForCity->text(), "paris");
+    QCOMPARE(QApplication::focusWidget(), form.EdSearchForCity);
+    QVERIFY(form.lbGeoLocation->text().startsWith(bucharestAddress + "\r\n"));
+    QCOMPARE(window->stored("Astro", "Place"), bucharestAddress);
+    QCOMPARE(requestTargets(*server).size(), 1);
+
+    // Confirmed, the typed text is searched for.
+    server->setAnswerDelay(0);
+    WindowDriver::press(Qt::Key_Return);
+    QVERIFY(answered());
+    const QList<QByteArray> targets = requestTargets(*server);
+    QCOMPARE(targets.size(), 2);
+    QVERIFY(targets[1].contains("address=paris&"));
+    QCOMPARE(form.EdSearchForCity->text(), paris);
+    QVERIFY(form.lbGeoLocation->text().startsWith(paris + "\r\n"));
 }
 
 void TestPlaceSearchPending::closingEndsTheRequestAtOnce()
