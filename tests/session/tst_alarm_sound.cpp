@@ -1,5 +1,6 @@
 #include "session/AlarmSound.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QTest>
 
@@ -11,6 +12,12 @@ void keepWarnings(QtMsgType type, const QMessageLogContext &, const QString &mes
 {
     if (type == QtWarningMsg)
         warnings << message;
+}
+
+bool soundLibraryMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libcanberra.so");
 }
 
 } // namespace
@@ -28,6 +35,10 @@ void TestAlarmSound::saysOnceWhenNoSoundServiceAnswers()
     // A sound library driver that does not exist: no sound service answers,
     // whatever this machine has.
     qputenv("CANBERRA_DRIVER", "no-such-driver");
+#ifdef DHIVORO_HAVE_CANBERRA
+    // Loaded by the first alarm, not with the program.
+    QVERIFY(!soundLibraryMapped());
+#endif
     const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
     // Five alarm ticks.
     for (int tick = 0; tick < 5; ++tick)
@@ -38,6 +49,10 @@ void TestAlarmSound::saysOnceWhenNoSoundServiceAnswers()
     QVERIFY2(warnings.first().startsWith(QLatin1String("Dhivoro: no sound service answered (")),
              qPrintable(warnings.first()));
     QVERIFY2(warnings.first().endsWith(QLatin1String("); the alarm uses the bell.")), qPrintable(warnings.first()));
+#ifdef DHIVORO_HAVE_CANBERRA
+    QVERIFY(soundLibraryMapped());
+    QVERIFY2(!warnings.first().contains(QLatin1String("could not be loaded")), qPrintable(warnings.first()));
+#endif
 }
 
 QTEST_MAIN(TestAlarmSound)
