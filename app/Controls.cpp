@@ -224,10 +224,11 @@ void PictureBox::paintEvent(QPaintEvent *)
     QSizeF size = m_renderer->defaultSize();
     size.scale(QSizeF(this->size()), m_fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     const QRectF picture(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
-    // Only what the widget shows is rendered: a covering picture loses its overhang.
-    const QRectF shown = picture.intersected(QRectF(rect()));
+    // Only what the widget shows is rendered: a covering picture loses its
+    // overhang. Whole pixels, so that the picture keeps its place to a fraction.
+    const QRect shown = picture.intersected(QRectF(rect())).toAlignedRect() & rect();
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (shown.size() * ratio).toSize();
+    const QSize pixels = (QSizeF(shown.size()) * ratio).toSize();
     if (pixels.isEmpty())
         return;
     if (m_rendered.size() != pixels) {
@@ -235,7 +236,7 @@ void PictureBox::paintEvent(QPaintEvent *)
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
         QPainter render(&image);
-        m_renderer->render(&render, picture.translated(-shown.topLeft()));
+        m_renderer->render(&render, picture.translated(-QPointF(shown.topLeft())));
         render.end();
         m_rendered = QPixmap::fromImage(std::move(image));
     }

@@ -1,0 +1,95 @@
+#include "app/Controls.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTest>
+
+namespace {
+
+const QString flame = QStringLiteral(":/pictures/flame.svg");
+const QString calendar = QStringLiteral(":/pictures/calendar.svg");
+
+// What the box paints, on a transparent ground.
+QImage painted(PictureBox &box)
+{
+    QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    box.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The whole picture rendered into its place, centred and fitted or covering,
+// as the box must show it however it gets there.
+QImage expected(const QString &file, QSize box, PictureBox::Fit fit)
+{
+    QSvgRenderer renderer(file);
+    QSizeF size = renderer.defaultSize();
+    size.scale(QSizeF(box), fit == PictureBox::Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    QImage image(box, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter,
+                    QRectF(QPointF((box.width() - size.width()) / 2, (box.height() - size.height()) / 2), size));
+    return image;
+}
+
+// The largest difference of any channel, alpha included, over all pixels.
+int difference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
+}
+
+} // namespace
+
+// A picture box shows its vector picture as a plain render of the whole
+// picture would, though it renders only the part it shows and keeps it.
+class TestPictureBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsThePictureFittedOrCovering_data();
+    void showsThePictureFittedOrCovering();
+};
+
+void TestPictureBox::showsThePictureFittedOrCovering_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<PictureBox::Fit>("fit");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("resized");
+    QTest::addRow("flame covering the start screen")
+        << flame << PictureBox::Fit::Cover << QSize(386, 748) << QSize(386, 500);
+    QTest::addRow("flame covering a wide box") << flame << PictureBox::Fit::Cover << QSize(600, 200) << QSize(300, 300);
+    QTest::addRow("calendar fitting a wide box")
+        << calendar << PictureBox::Fit::KeepAspect << QSize(120, 40) << QSize(40, 90);
+    QTest::addRow("calendar fitting a tall box")
+        << calendar << PictureBox::Fit::KeepAspect << QSize(41, 90) << QSize(54, 54);
+}
+
+void TestPictureBox::showsThePictureFittedOrCovering()
+{
+    QFETCH(QString, file);
+    QFETCH(PictureBox::Fit, fit);
+    QFETCH(QSize, size);
+    QFETCH(QSize, resized);
+    PictureBox box(nullptr, fit);
+    box.resize(size);
+    box.SetPictureFile(file);
+    QVERIFY(difference(painted(box), expected(file, size, fit)) <= 2);
+
+    // A new size is a new render, not the old one moved.
+    box.resize(resized);
+    QVERIFY(difference(painted(box), expected(file, resized, fit)) <= 2);
+}
+
+QTEST_MAIN(TestPictureBox)
+#include "tst_picture_box.moc"
