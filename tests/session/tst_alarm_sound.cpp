@@ -14,11 +14,13 @@ void keepWarnings(QtMsgType type, const QMessageLogContext &, const QString &mes
         warnings << message;
 }
 
+#ifdef DHIVORO_HAVE_CANBERRA
 bool soundLibraryMapped()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libcanberra.so");
 }
+#endif
 
 } // namespace
 
