@@ -56,9 +56,10 @@ void TMainForm::FormCreate()
     // which finds the raised Tag and starts no calculation.
     SetTag(DEDate, 1);
     DEDate->setDate(today);
-    // The start screen, the first page, is on view from the start: no other
-    // page is laid out for a frame nobody sees. The page change start-up would
-    // make still readies the slideshow's first photograph.
+    // The start screen is the first page and so already current: no other page
+    // is laid out for a frame nobody sees. The page-change handler runs all the
+    // same, as a change of page would run it: it readies the slideshow's first
+    // photograph.
     TabControl1->setCurrentWidget(StartScreenTab);
     TabControl1Change(TabControl1);
     LayEditor->hide();
