@@ -16,11 +16,13 @@
 
 namespace window {
 
-void setFontSize(QWidget *control, int size, bool bold)
+void setFontSize(QWidget *control, int size, bool bold, bool condensed)
 {
     QFont font = control->font();
     font.setPixelSize(size);
     font.setBold(bold);
+    if (condensed)
+        font.setStretch(QFont::Condensed);
     control->setFont(font);
 }
 

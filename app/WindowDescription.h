@@ -39,7 +39,9 @@ Member *create(Member *&member, const char *name, Args &&...args)
 // Font sizes of the description are taken as pixel sizes; controls without one
 // keep the framework's default.
 constexpr int defaultFontSize = 12;
-void setFontSize(QWidget *control, int size, bool bold = false);
+// Size, weight and width are set in one step: an editor lays its text out
+// again, loading the font, at every change of its font.
+void setFontSize(QWidget *control, int size, bool bold = false, bool condensed = false);
 void setFontFamily(QWidget *control, const QString &family);
 // For controls too narrow for the fallback font's normal width.
 void setCondensed(QWidget *control);

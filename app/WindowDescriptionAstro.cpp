@@ -131,8 +131,7 @@ void buildSunriseRows(TMainForm &form, QWidget *parent, QVBoxLayout *column)
     date->setFixedWidth(120);
     // The fallback font's digits run wider than the original's: at its full
     // size the year would not fit beside the picker's button.
-    setFontSize(date, 16, true);
-    setCondensed(date);
+    setFontSize(date, 16, true, true);
     dateLayout->addWidget(date);
     dateLayout->addStretch();
     column->addWidget(dateRow);

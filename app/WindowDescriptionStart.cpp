@@ -39,11 +39,11 @@ constexpr quint32 titleAccent = 0xFFEB522F;
 constexpr quint32 saveRed = 0xFFFF3F55;
 const char *const dateFormat = "dd/MM/yyyy";
 
-QDateEdit *dateEditor(QDateEdit *&member, const char *name, QWidget *parent)
+QDateEdit *dateEditor(QDateEdit *&member, const char *name, QWidget *parent, int fontSize)
 {
     auto *editor = create(member, name, QDate(2018, 7, 29), parent);
     editor->setDisplayFormat(QLatin1String(dateFormat));
-    setCondensed(editor);
+    setFontSize(editor, fontSize, false, true);
     editor->setCalendarPopup(true);
     setCompactPicker(editor);
     return editor;
@@ -150,16 +150,14 @@ void buildDatesRow(TMainForm &form, QWidget *panel, QVBoxLayout *column)
         toggleCaption(form.SpeedButton10, "SpeedButton10", row, "Data început", 10, Qt::AlignRight | Qt::AlignVCenter);
     startCaption->setFixedWidth(40);
     layout->addWidget(startCaption);
-    auto *start = dateEditor(form.DEStartTapas, "DEStartTapas", row);
-    setFontSize(start, 10);
+    auto *start = dateEditor(form.DEStartTapas, "DEStartTapas", row, 10);
     start->setFixedWidth(67);
     layout->addWidget(start);
 
     auto *endCaption = toggleCaption(form.SpeedButton12, "SpeedButton12", row, "Data finalizare", 10);
     endCaption->setFixedWidth(52);
     layout->addWidget(endCaption);
-    auto *end = dateEditor(form.DEEndTapas, "DEEndTapas", row);
-    setFontSize(end, 10);
+    auto *end = dateEditor(form.DEEndTapas, "DEEndTapas", row, 10);
     layout->addWidget(end, 1);
 
     auto *daysCaption = toggleCaption(form.SpeedButton13, "SpeedButton13", row, "Total zile", 10);
@@ -270,7 +268,7 @@ void buildFilterRow(TMainForm &form, QWidget *parent)
     row->setFixedHeight(50);
     auto *layout = hbox(row, 5, 0, 5, 0);
     layout->setSpacing(4);
-    auto *date = dateEditor(form.DateEdit1, "DateEdit1", row);
+    auto *date = dateEditor(form.DateEdit1, "DateEdit1", row, defaultFontSize);
     date->setFixedWidth(109);
     layout->addWidget(date);
     auto *onlyTapas =
