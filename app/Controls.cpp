@@ -1,12 +1,19 @@
 #include "app/Controls.h"
 
+#include "app/RenderedPictures.h"
+
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
 #include <QGestureEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <QSysInfo>
+#include <QTimer>
 
 TextLabel::TextLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
@@ -205,10 +212,12 @@ PictureBox::PictureBox(QWidget *parent, Fit fit)
 
 PictureBox::~PictureBox() = default;
 
-void PictureBox::SetPictureFile(const QString &fileName)
+void PictureBox::SetPictureFile(const QString &fileName, Keep keep)
 {
     m_file = fileName;
+    m_keep = keep;
     m_renderer.reset();
+    m_sourceHash.clear();
     m_rendered = QPixmap();
     update();
 }
@@ -217,8 +226,12 @@ void PictureBox::paintEvent(QPaintEvent *)
 {
     if (m_file.isEmpty())
         return;
-    if (!m_renderer)
-        m_renderer = std::make_unique<QSvgRenderer>(m_file);
+    if (!m_renderer) {
+        QFile source(m_file);
+        const QByteArray svg = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+        m_sourceHash = QCryptographicHash::hash(svg, QCryptographicHash::Sha1).toHex();
+        m_renderer = std::make_unique<QSvgRenderer>(svg);
+    }
     if (!m_renderer->isValid())
         return;
     QSizeF size = m_renderer->defaultSize();
@@ -232,14 +245,37 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (pixels.isEmpty())
         return;
     if (m_rendered.size() != pixels) {
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        QImage image = renderShown(picture.translated(-QPointF(shown.topLeft())), pixels, ratio);
         image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        QPainter render(&image);
-        m_renderer->render(&render, picture.translated(-QPointF(shown.topLeft())));
-        render.end();
         m_rendered = QPixmap::fromImage(std::move(image));
     }
     QPainter p(this);
     p.drawPixmap(shown.topLeft(), m_rendered);
+}
+
+QImage PictureBox::renderShown(const QRectF &picture, QSize pixels, qreal ratio)
+{
+    const QString keptFile =
+        m_keep == Keep::AcrossStarts ? RenderedPictureFile(QFileInfo(m_file).completeBaseName()) : QString();
+    // Everything the pixels depend on; another Qt may render differently.
+    const QByteArray key = m_sourceHash + ' ' + QByteArray::number(picture.x(), 'g', 17) + ' '
+                           + QByteArray::number(picture.y(), 'g', 17) + ' '
+                           + QByteArray::number(picture.width(), 'g', 17) + ' '
+                           + QByteArray::number(picture.height(), 'g', 17) + ' ' + QByteArray::number(ratio, 'g', 17)
+                           + ' ' + qVersion() + (QSysInfo::ByteOrder == QSysInfo::LittleEndian ? " le" : " be");
+    if (!keptFile.isEmpty()) {
+        QImage kept = LoadRenderedPicture(keptFile, key, pixels);
+        if (!kept.isNull())
+            return kept;
+    }
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter render(&image);
+    m_renderer->render(&render, picture);
+    render.end();
+    // Written once the frame is on screen, not before.
+    if (!keptFile.isEmpty())
+        QTimer::singleShot(0, this, [keptFile, key, image] { StoreRenderedPicture(keptFile, key, image); });
+    return image;
 }

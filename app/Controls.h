@@ -3,6 +3,7 @@
 #include "app/Gestures.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QVector>
@@ -122,17 +123,25 @@ class PictureBox : public QWidget
     Q_OBJECT
 public:
     enum class Fit { KeepAspect, Cover };
+    // Whether the rendering is kept for the next start: worth it for a
+    // picture as large as the window, whose rendering costs more than reading.
+    enum class Keep { ThisRun, AcrossStarts };
     explicit PictureBox(QWidget *parent = nullptr, Fit fit = Fit::KeepAspect);
     ~PictureBox() override;
 
-    void SetPictureFile(const QString &fileName);
+    void SetPictureFile(const QString &fileName, Keep keep = Keep::ThisRun);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QImage renderShown(const QRectF &picture, QSize pixels, qreal ratio);
+
     QString m_file;
+    Keep m_keep = Keep::ThisRun;
     std::unique_ptr<QSvgRenderer> m_renderer;
+    // Identifies the picture's source in a kept rendering's key.
+    QByteArray m_sourceHash;
     QPixmap m_rendered;
     Fit m_fit;
 };

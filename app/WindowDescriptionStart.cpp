@@ -291,7 +291,8 @@ void buildStartScreen(TMainForm &form)
     auto *pageLayers = layers(page);
     pageLayers->addWidget(create(form.Rectangle1, "Rectangle1", page, 0xFF000000, 0), 0, 0);
     auto *flame = create(form.Image1, "Image1", page, PictureBox::Fit::Cover);
-    flame->SetPictureFile(pictureFile(QStringLiteral("flame")));
+    // The largest drawing of the first frame: its rendering is kept for the next start.
+    flame->SetPictureFile(pictureFile(QStringLiteral("flame")), PictureBox::Keep::AcrossStarts);
     pageLayers->addWidget(flame, 0, 0);
 
     auto *column = vbox(flame, 0, 20, 0, 0);

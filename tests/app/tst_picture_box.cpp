@@ -1,8 +1,13 @@
 #include "app/Controls.h"
+#include "app/RenderedPictures.h"
+
+#include "TestFiles.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QFileInfo>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -58,6 +63,7 @@ class TestPictureBox : public QObject
 private slots:
     void showsThePictureFittedOrCovering_data();
     void showsThePictureFittedOrCovering();
+    void theNextStartShowsTheKeptRendering();
 };
 
 void TestPictureBox::showsThePictureFittedOrCovering_data()
@@ -89,6 +95,43 @@ void TestPictureBox::showsThePictureFittedOrCovering()
     // A new size is a new render, not the old one moved.
     box.resize(resized);
     QVERIFY(difference(painted(box), expected(file, resized, fit)) <= 2);
+}
+
+void TestPictureBox::theNextStartShowsTheKeptRendering()
+{
+    QTemporaryDir cache;
+    QVERIFY(cache.isValid());
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    const QString kept = RenderedPictureFile(QStringLiteral("flame"));
+    const QSize size(386, 748);
+    const QImage flameShown = expected(flame, size, PictureBox::Fit::Cover);
+    const auto showFlame = [&] {
+        PictureBox box(nullptr, PictureBox::Fit::Cover);
+        box.resize(size);
+        box.SetPictureFile(flame, PictureBox::Keep::AcrossStarts);
+        const QImage image = painted(box);
+        // The rendering is kept once the frame is painted.
+        QTest::qWait(0);
+        return image;
+    };
+
+    QVERIFY(difference(showFlame(), flameShown) <= 2);
+    QVERIFY(QFileInfo::exists(kept));
+    const QByteArray sound = readBytes(kept);
+
+    // The kept pixels are what the next start shows, not a new rendering:
+    // paint them over in green and green is shown.
+    const qsizetype pixelBytes = qsizetype(size.width()) * size.height() * 4;
+    QByteArray green = sound;
+    for (qsizetype i = green.size() - pixelBytes; i < green.size(); i += 4)
+        green.replace(i, 4, QByteArray::fromRawData("\x00\xff\x00\xff", 4));
+    writeBytes(kept, green);
+    QCOMPARE(showFlame().pixel(193, 374), qRgb(0, 255, 0));
+
+    // A damaged one is rendered anew, and replaced.
+    writeBytes(kept, sound.left(sound.size() - 1));
+    QVERIFY(difference(showFlame(), flameShown) <= 2);
+    QCOMPARE(readBytes(kept), sound);
 }
 
 QTEST_MAIN(TestPictureBox)
