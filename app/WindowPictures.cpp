@@ -6,14 +6,69 @@
 #include <QLineF>
 #include <QPainter>
 
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace window {
 
+namespace {
+
+// An icon made the first time it is asked for: the first frame shows few of
+// the window's icons, and making them all (reading and checking each drawing,
+// drawing the figures antialiased) would delay it.
+class IconOnFirstUse : public QIconEngine
+{
+public:
+    explicit IconOnFirstUse(std::function<QIcon()> make)
+        : m_make(std::move(make))
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        made().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return made().pixmap(size, mode, state);
+    }
+    // size is in device pixels already: scaled again, a double-density icon
+    // would come out twice as large.
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal) override
+    {
+        return made().pixmap(size, 1.0, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return made().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return made().availableSizes(mode, state);
+    }
+    QString key() const override { return QStringLiteral("IconOnFirstUse"); }
+    QIconEngine *clone() const override { return new IconOnFirstUse(*this); }
+
+private:
+    const QIcon &made()
+    {
+        if (!m_made)
+            m_made = m_make();
+        return *m_made;
+    }
+
+    std::function<QIcon()> m_make;
+    std::optional<QIcon> m_made;
+};
+
+} // namespace
+
 QIcon pictureIcon(const QString &name)
 {
-    return QIcon(pictureFile(name));
+    const QString file = pictureFile(name);
+    return QIcon(new IconOnFirstUse([file] { return QIcon(file); }));
 }
 
 QString pictureFile(const QString &name)
@@ -73,57 +128,12 @@ QIcon drawPose(const Pose &pose)
     return QIcon(pixmap);
 }
 
-// A figure drawn the first time it is asked for: start-up shows none of them,
-// and drawing all thirteen antialiased would delay the first frame.
-class PoseOnFirstUse : public QIconEngine
-{
-public:
-    explicit PoseOnFirstUse(const Pose &pose)
-        : m_pose(pose)
-    {
-    }
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return drawn().pixmap(size, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
-    {
-        return drawn().pixmap(size, scale, mode, state);
-    }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return drawn().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return drawn().availableSizes(mode, state);
-    }
-    QString key() const override { return QStringLiteral("PoseOnFirstUse"); }
-    QIconEngine *clone() const override { return new PoseOnFirstUse(*this); }
-
-private:
-    const QIcon &drawn()
-    {
-        if (m_drawn.isNull())
-            m_drawn = drawPose(m_pose);
-        return m_drawn;
-    }
-
-    Pose m_pose;
-    QIcon m_drawn;
-};
-
 } // namespace
 
 void fillAsanaPictograms(ImageList &list)
 {
     for (const Pose &pose : asanaPoses())
-        list.Add(QIcon(new PoseOnFirstUse(pose)));
+        list.Add(QIcon(new IconOnFirstUse([pose] { return drawPose(pose); })));
 }
 
 } // namespace window
