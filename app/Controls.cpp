@@ -216,6 +216,7 @@ void PictureBox::SetPictureFile(const QString &fileName, Keep keep)
 {
     m_file = fileName;
     m_keep = keep;
+    m_kept = false;
     m_renderer.reset();
     m_sourceHash.clear();
     m_rendered = QPixmap();
@@ -274,8 +275,12 @@ QImage PictureBox::renderShown(const QRectF &picture, QSize pixels, qreal ratio)
     QPainter render(&image);
     m_renderer->render(&render, picture);
     render.end();
-    // Written once the frame is on screen, not before.
-    if (!keptFile.isEmpty())
+    // Written once the frame is on screen, not before. Only the first size is
+    // kept, the one a start shows: a box being resized would otherwise write
+    // the file again at every step.
+    if (!keptFile.isEmpty() && !m_kept) {
+        m_kept = true;
         QTimer::singleShot(0, this, [keptFile, key, image] { StoreRenderedPicture(keptFile, key, image); });
+    }
     return image;
 }

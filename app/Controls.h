@@ -139,6 +139,7 @@ private:
 
     QString m_file;
     Keep m_keep = Keep::ThisRun;
+    bool m_kept = false; // a rendering has been given to be kept
     std::unique_ptr<QSvgRenderer> m_renderer;
     // Identifies the picture's source in a kept rendering's key.
     QByteArray m_sourceHash;

@@ -64,6 +64,7 @@ private slots:
     void showsThePictureFittedOrCovering_data();
     void showsThePictureFittedOrCovering();
     void theNextStartShowsTheKeptRendering();
+    void aResizedBoxKeepsItsFirstRendering();
 };
 
 void TestPictureBox::showsThePictureFittedOrCovering_data()
@@ -132,6 +133,28 @@ void TestPictureBox::theNextStartShowsTheKeptRendering()
     writeBytes(kept, sound.left(sound.size() - 1));
     QVERIFY(difference(showFlame(), flameShown) <= 2);
     QCOMPARE(readBytes(kept), sound);
+}
+
+void TestPictureBox::aResizedBoxKeepsItsFirstRendering()
+{
+    QTemporaryDir cache;
+    QVERIFY(cache.isValid());
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    const QString kept = RenderedPictureFile(QStringLiteral("flame"));
+    PictureBox box(nullptr, PictureBox::Fit::Cover);
+    box.SetPictureFile(flame, PictureBox::Keep::AcrossStarts);
+    box.resize(386, 748);
+    painted(box);
+    QTest::qWait(0);
+    const QByteArray first = readBytes(kept);
+    QVERIFY(!first.isEmpty());
+    // Dragged smaller step by step: each size is shown, none is written.
+    for (int height = 740; height >= 500; height -= 40) {
+        box.resize(386, height);
+        QVERIFY(difference(painted(box), expected(flame, box.size(), PictureBox::Fit::Cover)) <= 2);
+        QTest::qWait(0);
+    }
+    QCOMPARE(readBytes(kept), first);
 }
 
 QTEST_MAIN(TestPictureBox)
