@@ -30,15 +30,16 @@ public:
     {
         made().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
+    // Sizes here are in device pixels already: the made icon must not scale
+    // them again by the screen's density, or a double-density icon would come
+    // out twice as large.
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return made().pixmap(size, mode, state);
+        return made().pixmap(size, 1.0, mode, state);
     }
-    // size is in device pixels already: scaled again, a double-density icon
-    // would come out twice as large.
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal) override
     {
-        return made().pixmap(size, 1.0, mode, state);
+        return pixmap(size, mode, state);
     }
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
