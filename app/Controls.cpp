@@ -230,7 +230,8 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (!m_renderer) {
         QFile source(m_file);
         const QByteArray svg = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
-        m_sourceHash = QCryptographicHash::hash(svg, QCryptographicHash::Sha1).toHex();
+        if (m_keep == Keep::AcrossStarts)
+            m_sourceHash = QCryptographicHash::hash(svg, QCryptographicHash::Sha1).toHex();
         m_renderer = std::make_unique<QSvgRenderer>(svg);
     }
     if (!m_renderer->isValid())
@@ -256,15 +257,20 @@ void PictureBox::paintEvent(QPaintEvent *)
 
 QImage PictureBox::renderShown(const QRectF &picture, QSize pixels, qreal ratio)
 {
-    const QString keptFile =
-        m_keep == Keep::AcrossStarts ? RenderedPictureFile(QFileInfo(m_file).completeBaseName()) : QString();
-    // Everything the pixels depend on; another Qt may render differently.
-    const QByteArray key = m_sourceHash + ' ' + QByteArray::number(picture.x(), 'g', 17) + ' '
-                           + QByteArray::number(picture.y(), 'g', 17) + ' '
-                           + QByteArray::number(picture.width(), 'g', 17) + ' '
-                           + QByteArray::number(picture.height(), 'g', 17) + ' ' + QByteArray::number(ratio, 'g', 17)
-                           + ' ' + qVersion() + (QSysInfo::ByteOrder == QSysInfo::LittleEndian ? " le" : " be");
-    if (!keptFile.isEmpty()) {
+    // Only a box's first rendering, the size a start shows, is looked up and
+    // kept: a box being resized would otherwise read and write the file again
+    // at every step, and the next start would find the last size, not its own.
+    const bool keep = m_keep == Keep::AcrossStarts && !m_kept;
+    QString keptFile;
+    QByteArray key;
+    if (keep) {
+        m_kept = true;
+        keptFile = RenderedPictureFile(QFileInfo(m_file).completeBaseName());
+        // Everything the pixels depend on; another Qt may render differently.
+        key = m_sourceHash + ' ' + QByteArray::number(picture.x(), 'g', 17) + ' '
+              + QByteArray::number(picture.y(), 'g', 17) + ' ' + QByteArray::number(picture.width(), 'g', 17) + ' '
+              + QByteArray::number(picture.height(), 'g', 17) + ' ' + QByteArray::number(ratio, 'g', 17) + ' '
+              + qVersion() + (QSysInfo::ByteOrder == QSysInfo::LittleEndian ? " le" : " be");
         QImage kept = LoadRenderedPicture(keptFile, key, pixels);
         if (!kept.isNull())
             return kept;
@@ -275,12 +281,8 @@ QImage PictureBox::renderShown(const QRectF &picture, QSize pixels, qreal ratio)
     QPainter render(&image);
     m_renderer->render(&render, picture);
     render.end();
-    // Written once the frame is on screen, not before. Only the first size is
-    // kept, the one a start shows: a box being resized would otherwise write
-    // the file again at every step.
-    if (!keptFile.isEmpty() && !m_kept) {
-        m_kept = true;
+    // Written once the frame is on screen, not before.
+    if (keep)
         QTimer::singleShot(0, this, [keptFile, key, image] { StoreRenderedPicture(keptFile, key, image); });
-    }
     return image;
 }

@@ -139,9 +139,9 @@ private:
 
     QString m_file;
     Keep m_keep = Keep::ThisRun;
-    bool m_kept = false; // a rendering has been given to be kept
+    bool m_kept = false; // the first rendering has been looked up or given to be kept
     std::unique_ptr<QSvgRenderer> m_renderer;
-    // Identifies the picture's source in a kept rendering's key.
+    // Identifies the picture's source in a kept rendering's key (kept boxes only).
     QByteArray m_sourceHash;
     QPixmap m_rendered;
     Fit m_fit;

@@ -64,6 +64,7 @@ private slots:
     void showsThePictureFittedOrCovering_data();
     void showsThePictureFittedOrCovering();
     void theNextStartShowsTheKeptRendering();
+    void aResizedBoxKeepsItsFirstRendering_data();
     void aResizedBoxKeepsItsFirstRendering();
 };
 
@@ -135,17 +136,32 @@ void TestPictureBox::theNextStartShowsTheKeptRendering()
     QCOMPARE(readBytes(kept), sound);
 }
 
+void TestPictureBox::aResizedBoxKeepsItsFirstRendering_data()
+{
+    QTest::addColumn<bool>("keptBefore");
+    QTest::addRow("rendered at this start") << false;
+    QTest::addRow("read back from an earlier start") << true;
+}
+
 void TestPictureBox::aResizedBoxKeepsItsFirstRendering()
 {
+    QFETCH(bool, keptBefore);
     QTemporaryDir cache;
     QVERIFY(cache.isValid());
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     const QString kept = RenderedPictureFile(QStringLiteral("flame"));
+    const auto showFlame = [](PictureBox &box) {
+        box.SetPictureFile(flame, PictureBox::Keep::AcrossStarts);
+        box.resize(386, 748);
+        painted(box);
+        QTest::qWait(0);
+    };
+    if (keptBefore) {
+        PictureBox earlier(nullptr, PictureBox::Fit::Cover);
+        showFlame(earlier);
+    }
     PictureBox box(nullptr, PictureBox::Fit::Cover);
-    box.SetPictureFile(flame, PictureBox::Keep::AcrossStarts);
-    box.resize(386, 748);
-    painted(box);
-    QTest::qWait(0);
+    showFlame(box);
     const QByteArray first = readBytes(kept);
     QVERIFY(!first.isEmpty());
     // Dragged smaller step by step: each size is shown, none is written.
