@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QNetworkAccessManager;
@@ -46,7 +47,9 @@ private:
     void giveUp(const QString &reason);
     void fail(const QString &reason);
 
-    QNetworkReply *m_reply = nullptr;
+    // Owned by the network manager, which may go first: an answered request
+    // is deleted once the event loop is back, perhaps after its window.
+    QPointer<QNetworkReply> m_reply;
     QTimer *m_connectLimit = nullptr;
     QTimer *m_overallLimit = nullptr;
     QByteArray m_body;

@@ -49,6 +49,7 @@ private slots:
     void newestRequestWins();
     void calculationDropsAPendingRequest();
     void heldRequestGoesOutWhenReleased();
+    void queryClosedByItsAnswer();
 
 private:
     TestCertificates certificates;
@@ -206,6 +207,22 @@ void TestSunQuery::heldRequestGoesOutWhenReleased()
     QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 15000);
     QCOMPARE(answers.first().first().value<PlaceAnswer>().text, QStringLiteral("Paris, Franța"));
     QCOMPARE(server->requestHeads().size(), 1);
+}
+
+void TestSunQuery::queryClosedByItsAnswer()
+{
+    // Whoever takes the answer may close the window, and the query with it,
+    // before the answered request is gone: the request must not touch its
+    // connection, which went with the query.
+    bool answered = false;
+    connect(query.get(), &SunQuery::PlaceAnswered, this, [this, &answered] {
+        answered = true;
+        query.reset();
+    });
+    query->LookUpPlace(QStringLiteral("paris"), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 15000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(0);
 }
 
 QTEST_GUILESS_MAIN(TestSunQuery)
