@@ -22,12 +22,14 @@ public:
     explicit BackKeyFilter(TMainForm *form);
     ~BackKeyFilter() override;
 
+    // Escape or Alt+Left: the desktop keyboard's back key.
+    static bool isDesktopBackKey(const QKeyEvent *key);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool belongsToForm(const QWidget *widget) const;
-    static bool isDesktopBackKey(const QKeyEvent *key);
     bool takesDesktopBackKey(const QWidget *widget) const;
     // Runs the window's handler as for the hardware key; false when it leaves the key unhandled.
     bool goBack(QKeyEvent *key);

@@ -2,6 +2,8 @@
 
 #include "reminder/ReminderPreview.h"
 
+#include "app/BackKeyFilter.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,7 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QTimeZone>
@@ -54,7 +55,6 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent)
 ReminderSettingsPage::ReminderSettingsPage(const ReminderSettings &initial, const RememberedPlace &place,
                                            QWidget *window)
     : QWidget(window)
-    , m_settings(initial)
     , m_place(place)
 {
     setObjectName(QStringLiteral("ReminderSettingsPage"));
@@ -146,11 +146,6 @@ ReminderSettingsPage::ReminderSettingsPage(const ReminderSettings &initial, cons
     connect(m_clock, &QTimeEdit::timeChanged, this, &ReminderSettingsPage::updateControls);
     connect(m_save, &QPushButton::clicked, this, [this] { emit saveRequested(settings()); });
     connect(m_cancel, &QPushButton::clicked, this, &ReminderSettingsPage::close);
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &ReminderSettingsPage::close);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    // Enter in an editor saves, as the default button of a dialog.
-    for (QWidget *editor : {static_cast<QWidget *>(m_minutes), static_cast<QWidget *>(m_clock)})
-        editor->installEventFilter(this);
 
     // Over the whole window, the window's controls out of reach.
     m_previousFocus = window->focusWidget();
@@ -162,8 +157,8 @@ ReminderSettingsPage::ReminderSettingsPage(const ReminderSettings &initial, cons
         }
     }
     window->installEventFilter(this);
-    // The back key closes the page before the window's own back-key handling
-    // sees it (the filter installed last runs first).
+    // The page's keys before the window's own back-key handling sees them
+    // (the filter installed last runs first).
     qApp->installEventFilter(this);
     setGeometry(window->rect());
     show();
@@ -191,7 +186,7 @@ void ReminderSettingsPage::release()
 
 ReminderSettings ReminderSettingsPage::settings() const
 {
-    ReminderSettings chosen = m_settings;
+    ReminderSettings chosen;
     chosen.enabled = m_enabled->isChecked();
     chosen.at = m_atClock->isChecked() ? ReminderSettings::At::Clock : ReminderSettings::At::Sunrise;
     chosen.minutes = m_minutes->value();
@@ -207,23 +202,36 @@ void ReminderSettingsPage::showError(const QString &message)
 
 bool ReminderSettingsPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Back && isVisible()) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
-            close();
-        return true;
-    }
     if (watched == parent() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
-    if (watched != parent() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            m_save->click();
+    auto *widget = qobject_cast<QWidget *>(watched);
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    // Only keys to the page's own controls: not those of a box opened over it.
+    if (!key || !widget || !isVisible() || !(widget == this || isAncestorOf(widget)))
+        return QWidget::eventFilter(watched, event);
+    auto *keyEvent = static_cast<QKeyEvent *>(event);
+    if (event->type() == QEvent::KeyPress) {
+        // Every key the window takes for "back" closes the page, and goes no
+        // further: the page is closed when the key is let go, as the window goes back.
+        if (keyEvent->key() == Qt::Key_Back || BackKeyFilter::isDesktopBackKey(keyEvent)) {
+            m_backKeyDown = keyEvent->key();
             return true;
         }
+        // Enter as in a dialog: a button takes it as a click, anything else saves.
+        if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter) {
+            auto *button = qobject_cast<QPushButton *>(widget);
+            (button ? button : m_save)->click();
+            return true;
+        }
+        return false;
     }
-    return QWidget::eventFilter(watched, event);
+    if (m_backKeyDown == 0 || keyEvent->key() != m_backKeyDown)
+        return false;
+    if (!keyEvent->isAutoRepeat()) {
+        m_backKeyDown = 0;
+        close();
+    }
+    return true;
 }
 
 void ReminderSettingsPage::updateControls()

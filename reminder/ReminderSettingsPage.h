@@ -43,8 +43,8 @@ private:
     void updateControls();
     void release();
 
-    ReminderSettings m_settings;
     RememberedPlace m_place;
+    int m_backKeyDown = 0; // a back key pressed on the page, closing it when let go
     QCheckBox *m_enabled;
     QRadioButton *m_atSunrise;
     QRadioButton *m_atClock;

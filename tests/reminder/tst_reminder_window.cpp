@@ -57,6 +57,8 @@ private slots:
     void cleanup();
 
     void pageKeepsTheKeyboardAndEscapeLeavesNothing();
+    void keysThatLeaveThePageGoNoFurther_data();
+    void keysThatLeaveThePageGoNoFurther();
     void controlsNamedForScreenReaders_data();
     void controlsNamedForScreenReaders();
     void settingsSavedFromTheKeyboard();
@@ -130,6 +132,42 @@ void TestReminderWindow::pageKeepsTheKeyboardAndEscapeLeavesNothing()
     QVERIFY(!page(window) || !page(window)->isVisible());
     QCOMPARE(window.page(), screen);
     QVERIFY(window.messageBoxes().isEmpty());
+}
+
+void TestReminderWindow::keysThatLeaveThePageGoNoFurther_data()
+{
+    QTest::addColumn<QString>("focus"); // given the focus by Tab first; empty: where the page puts it
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Escape") << QString() << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Alt+Left") << QString() << int(Qt::Key_Left) << int(Qt::AltModifier);
+    QTest::newRow("back key in an editor") << "ReminderMinutes" << int(Qt::Key_Back) << int(Qt::NoModifier);
+    QTest::newRow("Enter on Renunță") << "ReminderCancel" << int(Qt::Key_Return) << int(Qt::NoModifier);
+}
+
+void TestReminderWindow::keysThatLeaveThePageGoNoFurther()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    WindowDriver window(QByteArray("[Current]\r\nContor=3\r\n"));
+    const QByteArray before = window.fileBytes();
+    window.chooseFromMenu(window->ActReminder);
+    QWidget *screen = window.page();
+    // Switched on, a change that leaving must not keep.
+    WindowDriver::press(Qt::Key_Space);
+    if (!focus.isEmpty())
+        QVERIFY(WindowDriver::tabTo(window.control(focus)));
+
+    WindowDriver::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QVERIFY(!page(window) || !page(window)->isVisible());
+    // The key closed the page and nothing else: the screen behind stays, no
+    // question of leaving the program.
+    QCOMPARE(window.page(), screen);
+    QVERIFY(window.messageBoxes().isEmpty());
+    QCOMPARE(window.fileBytes(), before);
+    QVERIFY(!QFile::exists(AutostartEntryPath()));
 }
 
 void TestReminderWindow::controlsNamedForScreenReaders_data()
