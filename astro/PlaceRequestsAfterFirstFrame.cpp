@@ -31,10 +31,12 @@ PlaceRequestsAfterFirstFrame::PlaceRequestsAfterFirstFrame(QWidget *window, SunQ
 bool PlaceRequestsAfterFirstFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Paint && watched->isWidgetType()
-        && static_cast<QWidget *>(watched)->window() == m_window)
-        // Once this frame is drawn and shown.
+        && static_cast<QWidget *>(watched)->window() == m_window) {
+        // The frame's first paint is enough; the release comes once it is drawn and shown.
+        QCoreApplication::instance()->removeEventFilter(this);
         QMetaObject::invokeMethod(
             this, [this] { release(); }, Qt::QueuedConnection);
+    }
     return false;
 }
 
