@@ -5,7 +5,6 @@
 #include "astro/LocationSensor.h"
 #include "astro/PlaceMemory.h"
 #include "astro/SummerTimeChoice.h"
-#include "astro/TimeZoneText.h"
 #include "solar/SolarPosition.h"
 
 #include <QCoreApplication>
@@ -32,7 +31,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
-class QStackedWidget;
 class ScreenStack;
 class QTimeEdit;
 class QToolButton;
@@ -50,7 +48,6 @@ class ProgrammeCalendar;
 class NextPhoto;
 class PhotoImage;
 class PictureBox;
-class PracticeJournal;
 struct PlaceAnswer;
 struct Practice;
 class RoundRect;

@@ -33,13 +33,6 @@ void setFontFamily(QWidget *control, const QString &family)
     control->setFont(font);
 }
 
-void setCondensed(QWidget *control)
-{
-    QFont font = control->font();
-    font.setStretch(QFont::Condensed);
-    control->setFont(font);
-}
-
 void setTextColor(QWidget *control, quint32 argb)
 {
     QPalette palette = control->palette();

@@ -40,11 +40,10 @@ Member *create(Member *&member, const char *name, Args &&...args)
 // keep the framework's default.
 constexpr int defaultFontSize = 12;
 // Size, weight and width are set in one step: an editor lays its text out
-// again, loading the font, at every change of its font.
+// again, loading the font, at every change of its font. Condensed suits
+// controls too narrow for the fallback font's normal width.
 void setFontSize(QWidget *control, int size, bool bold = false, bool condensed = false);
 void setFontFamily(QWidget *control, const QString &family);
-// For controls too narrow for the fallback font's normal width.
-void setCondensed(QWidget *control);
 // Colour of the control's text, 0xAARRGGBB.
 void setTextColor(QWidget *control, quint32 argb);
 // A narrower picker button and frame, for editors too narrow for a whole date

@@ -50,12 +50,12 @@ QDateEdit *dateEditor(QDateEdit *&member, const char *name, QWidget *parent, int
 }
 
 QToolButton *toggleCaption(QToolButton *&member, const char *name, QWidget *parent, const char *text, int size,
-                           Qt::Alignment alignment = Qt::AlignCenter)
+                           bool condensed = false, Qt::Alignment alignment = Qt::AlignCenter)
 {
     auto *button = createAs<WrapToolButton>(member, name, parent, alignment);
     button->setText(QString::fromUtf8(text));
     button->setCheckable(true);
-    setFontSize(button, size);
+    setFontSize(button, size, false, condensed);
     return button;
 }
 
@@ -146,24 +146,22 @@ void buildDatesRow(TMainForm &form, QWidget *panel, QVBoxLayout *column)
     auto *layout = hbox(row, 5, 4, 5, 4);
     layout->setSpacing(2);
 
-    auto *startCaption =
-        toggleCaption(form.SpeedButton10, "SpeedButton10", row, "Data început", 10, Qt::AlignRight | Qt::AlignVCenter);
+    auto *startCaption = toggleCaption(form.SpeedButton10, "SpeedButton10", row, "Data început", 10, true,
+                                       Qt::AlignRight | Qt::AlignVCenter);
     startCaption->setFixedWidth(40);
     layout->addWidget(startCaption);
     auto *start = dateEditor(form.DEStartTapas, "DEStartTapas", row, 10);
     start->setFixedWidth(67);
     layout->addWidget(start);
 
-    auto *endCaption = toggleCaption(form.SpeedButton12, "SpeedButton12", row, "Data finalizare", 10);
+    auto *endCaption = toggleCaption(form.SpeedButton12, "SpeedButton12", row, "Data finalizare", 10, true);
     endCaption->setFixedWidth(52);
     layout->addWidget(endCaption);
     auto *end = dateEditor(form.DEEndTapas, "DEEndTapas", row, 10);
     layout->addWidget(end, 1);
 
-    auto *daysCaption = toggleCaption(form.SpeedButton13, "SpeedButton13", row, "Total zile", 10);
+    auto *daysCaption = toggleCaption(form.SpeedButton13, "SpeedButton13", row, "Total zile", 10, true);
     daysCaption->setFixedWidth(40);
-    for (QWidget *caption : {startCaption, endCaption, daysCaption})
-        setCondensed(caption);
     layout->addWidget(daysCaption);
     auto *days = create(form.SpbTapasDays, "SpbTapasDays", row);
     // A long sadhana: up to 1000 days.

@@ -1,13 +1,12 @@
 #include "app/MainPublic.h"
 
+#include "app/Controls.h"
 #include "astro/Clock.h"
 #include "astro/CoordinateEdits.h"
 #include "astro/SunQuery.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
-#include "app/Controls.h"
-
 #include <QLineEdit>
 
 void TMainForm::EdSearchForCityValidate(QObject *Sender, QString &Text)

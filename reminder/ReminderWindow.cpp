@@ -53,8 +53,8 @@ void TMainForm::ShowReminderSettings()
 
 void TMainForm::WatchUndeliveredReminders()
 {
-    // The folder of an installed program is made by its first write; until
-    // then there is nothing to watch.
+    // The folder is made at start; one that could not be made then has
+    // nothing to watch until a save makes it.
     auto *watcher = new QFileSystemWatcher(this);
     watcher->setObjectName(QStringLiteral("UndeliveredReminders"));
     if (QFileInfo::exists(m_dataFolder))

@@ -220,7 +220,7 @@ void TestLayout::pages()
     QCOMPARE(tabs->count(), expected.size());
     for (int i = 0; i < tabs->count(); ++i)
         QCOMPARE(tabs->widget(i)->objectName(), expected.at(i));
-    // Start-up moves from the described session screen to the start screen.
+    // The window starts on the start screen.
     QCOMPARE(tabs->currentWidget(), m_form->StartScreenTab);
 }
 

@@ -1,6 +1,6 @@
 #include "app/AppError.h"
 #include "app/ErrorDisplay.h"
-#include "app/MainPublic.h"
+#include "astro/TimeZoneText.h"
 
 #include <QtTest>
 

@@ -1,6 +1,7 @@
 #include "WindowDriver.h"
 
 #include "app/MainPublic.h"
+#include "astro/TimeZoneText.h"
 #include "astro/ZoneSummerTime.h"
 
 #include <QComboBox>
