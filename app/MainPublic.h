@@ -49,6 +49,7 @@ class NextPhoto;
 class PhotoImage;
 class PictureBox;
 struct PlaceAnswer;
+struct Programme;
 struct Practice;
 class RoundRect;
 class SunQuery;
@@ -433,6 +434,7 @@ private:
     void ShowExerciseProgress(QListWidgetItem *item); // one exercise's detail text
     QList<Practice> TodaysPractice() const;           // the current programme's practice today
     void ShowBlankProgramme();                        // tapas/: no name, today's dates, nothing planned, no description
+    void ShowProgramme(const Programme &programme);   // tapas/: its header and planned values, no more
     bool TapasStored(const QString &name) const;      // tapas/: whether the programme's header is in the file
     qint64 CountdownPresetMs(const QListWidgetItem *item) const; // session/: the countdown a choice starts from
     QList<Practice> CurrentProgrammePractice() const;            // progress screen: all of the current programme's

@@ -1,13 +1,8 @@
 #include "app/MainPublic.h"
 
 #include "app/DateTimeValue.h"
-#include "app/ExerciseItem.h"
-#include "app/Tag.h"
 #include "session/SessionKeys.h"
-#include "tapas/DescriptionMemo.h"
-#include "tapas/ExerciseTag.h"
 #include "tapas/IniFile.h"
-#include "tapas/InlineEditorDock.h"
 #include "tapas/Programme.h"
 #include "tapas/TapasItemObj.h"
 #include "tapas/TapasRecord.h"
@@ -15,13 +10,11 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QToolButton>
 
 #include <algorithm>
@@ -80,23 +73,11 @@ void TMainForm::ActNewTapasClick(QObject *)
 
 void TMainForm::ShowBlankProgramme()
 {
-    EdTapasName->clear();
+    Programme blank;
     const QDate today = QDate::currentDate();
-    {
-        const QSignalBlocker startBlocker(DEStartTapas);
-        const QSignalBlocker endBlocker(DEEndTapas);
-        const QSignalBlocker daysBlocker(SpbTapasDays);
-        DEStartTapas->setDate(today);
-        DEEndTapas->setDate(today.addDays(newProgrammeLastDay));
-        SpbTapasDays->setValue(newProgrammeLastDay);
-    }
-    ShowDescription(Memo2, QString());
-    EditorDock().Undock();
-    for (int row = 0; row < ListBox1->count(); ++row) {
-        QListWidgetItem *item = ListBox1->item(row);
-        SetTag(item, ExerciseTag(KindDigit(Tag(item)), 0));
-        item->setData(AccessoryRole, int(aNone));
-    }
+    blank.startDate = DateTimeValue::fromDate(today);
+    blank.endDate = DateTimeValue::fromDate(today.addDays(newProgrammeLastDay));
+    ShowProgramme(blank);
     ShowCurrentTapasEntry();
     ShowTapasProgress();
 }

@@ -126,9 +126,15 @@ void TMainForm::StepTapas(int step)
 void TMainForm::SelectTapas(const QString &Name)
 {
     // From here on the header and the planned values are saved under this name.
-    EdTapasName->setText(Name);
-    const Programme programme = Programme::Load(*Ini, Name, exerciseKeys(ListBox1));
+    ShowProgramme(Programme::Load(*Ini, Name, exerciseKeys(ListBox1)));
+    RememberCurrentTapas(Name);
+    ShowCurrentTapasEntry();
+    ShowTapasProgress();
+}
 
+void TMainForm::ShowProgramme(const Programme &programme)
+{
+    EdTapasName->setText(programme.name);
     {
         // The stored dates and days as they are: the date handlers would move
         // an end date before the start or more days after it than the box holds.
@@ -150,10 +156,6 @@ void TMainForm::SelectTapas(const QString &Name)
         SetTag(item, ExerciseTag(KindDigit(Tag(item)), inProgramme ? *planned : 0));
         item->setData(AccessoryRole, int(inProgramme ? aMore : aNone));
     }
-
-    RememberCurrentTapas(Name);
-    ShowCurrentTapasEntry();
-    ShowTapasProgress();
 }
 
 void TMainForm::RememberCurrentTapas(const QString &name)
