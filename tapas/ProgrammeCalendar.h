@@ -17,7 +17,6 @@ public:
 
     // Today's day becomes current, or the nearest day of the programme.
     void SetHistory(const ProgrammeHistory &history);
-    const ProgrammeHistory &History() const { return m_history; }
 
     int Count() const { return m_history.length(); }
     int Current() const { return m_current; }
