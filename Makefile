@@ -17,15 +17,16 @@ PACKAGES := cmake g++ make pkg-config ca-certificates tzdata \
 	qt6-base-dev qt6-svg-dev qt6-positioning-dev libqt6positioning6-plugins \
 	libgl1-mesa-dev libcanberra-dev fonts-dejavu-core fonts-dejavu-extra \
 	sound-theme-freedesktop libcanberra-pulse
-# What the tests need besides: private Qt headers, the test service's
-# certificates, a virtual display and a hand on it, the desktop's validators,
-# a session bus of their own for the notification tests.
-TEST_PACKAGES := qt6-base-private-dev openssl \
-	xvfb xauth x11-utils xdotool desktop-file-utils appstream dbus
-# What `make package` needs besides: the package's dependencies are computed.
-PACKAGE_PACKAGES := dpkg-dev file
 # A program started without a display gets a virtual one.
 DISPLAY_PACKAGES := xvfb xauth
+# What `make package` needs besides: the package's dependencies are computed.
+PACKAGE_PACKAGES := dpkg-dev file
+# What the tests need besides: private Qt headers, the test service's
+# certificates, a virtual display and a hand on it, the desktop's validators,
+# a session bus of their own for the notification tests, and the packaging
+# tests' tools.
+TEST_PACKAGES := qt6-base-private-dev openssl $(DISPLAY_PACKAGES) \
+	x11-utils xdotool desktop-file-utils appstream dbus $(PACKAGE_PACKAGES)
 # `make format` and `make format-check`, over our own sources only.
 FORMAT_PACKAGES := clang-format
 FORMAT_DIRS     := app solar astro session tapas resources reminder tests bench fuzz packaging
@@ -67,18 +68,19 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # Warnings fail the test build (CI), never a person's build of the program.
-configure-test: PACKAGES += $(TEST_PACKAGES) $(PACKAGE_PACKAGES)
+configure-test: PACKAGES += $(TEST_PACKAGES)
 configure-test: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON -DDHIVORO_WERROR=ON $(CMAKE_ARGS)
 
 build-test: configure-test
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
+# Without a display, the virtual one is installed with the rest, in one go.
+run: PACKAGES += $(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(DISPLAY_PACKAGES))
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 		$(BUILD_DIR)/app/dhivoro; \
 	else \
-		$(MAKE) --no-print-directory deps PACKAGES="$(DISPLAY_PACKAGES)" && \
 		echo "No display found: starting Dhivoro on a virtual X display (xvfb-run)." && \
 		xvfb-run -a $(BUILD_DIR)/app/dhivoro; \
 	fi
@@ -105,7 +107,7 @@ package: build
 	cd $(BUILD_DIR) && cpack
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
-test-sanitize: PACKAGES += $(TEST_PACKAGES) $(PACKAGE_PACKAGES)
+test-sanitize: PACKAGES += $(TEST_PACKAGES)
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDHIVORO_SANITIZE=ON $(CMAKE_ARGS)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
@@ -114,7 +116,7 @@ test-sanitize: deps
 # Each fuzz target for FUZZ_SECONDS, two at a time, from its seed corpus in
 # tests/data/fuzz/<target>; new inputs stay in the build folder, and an input
 # that breaks a target is kept there as findings/<target>/crash-….
-fuzz: PACKAGES += $(FUZZ_PACKAGES)
+fuzz: PACKAGES += $(TEST_PACKAGES) $(FUZZ_PACKAGES)
 fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DDHIVORO_FUZZ=ON $(CMAKE_ARGS)
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
@@ -126,13 +128,13 @@ fuzz: deps
 		status=$$?; grep -E "stat::number_of_executed_units|^==.*ERROR|property broken" $(FUZZ_DIR)/findings/{}.log \
 			| sed "s/^/{}: /"; exit $$status'
 
-# Formats the sources in place with .clang-format.
-format: PACKAGES += $(FORMAT_PACKAGES)
+# Formats the sources in place with .clang-format; nothing else is installed.
+format: PACKAGES := $(FORMAT_PACKAGES)
 format: deps
 	clang-format -i $(FORMAT_FILES)
 
 # Lists every line that `make format` would change, and fails if there is one.
-format-check: PACKAGES += $(FORMAT_PACKAGES)
+format-check: PACKAGES := $(FORMAT_PACKAGES)
 format-check: deps
 	clang-format --dry-run -Werror $(FORMAT_FILES)
 
