@@ -28,7 +28,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -48,12 +47,9 @@ void waitUntilQuiet(double limit)
 {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < limit * 1000) {
-        const double before = ProcessCpuSeconds();
-        RunEventLoop(0.1);
-        if (ProcessCpuSeconds() - before < 0.005)
-            return;
-    }
+    bool busy = true;
+    while (busy && clock.elapsed() < limit * 1000)
+        busy = CpuShareWhileRunning(0.1) >= 0.05;
 }
 
 void click(QWidget *widget)
@@ -152,12 +148,6 @@ struct Figures
     std::vector<double> startWallMs, startCpuMs, startPeakMiB, recordMs, recordCpuMs, runPeakMiB;
 };
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 bool measure(const QString &self, const QString &folder, Figures &figures)
 {
     // Every run starts from the same journal: the practice recorded is taken out again.
@@ -216,9 +206,9 @@ int main(int argc, char *argv[])
                 return 1;
         }
         std::printf("%9lld (%5.1f MiB) | %7.1f / %7.1f ms, %5.1f MiB | %7.2f / %7.2f ms | %5.1f MiB\n",
-                    static_cast<long long>(lines), journalMiB, median(figures.startWallMs), median(figures.startCpuMs),
-                    median(figures.startPeakMiB), median(figures.recordMs), median(figures.recordCpuMs),
-                    median(figures.runPeakMiB));
+                    static_cast<long long>(lines), journalMiB, Median(figures.startWallMs), Median(figures.startCpuMs),
+                    Median(figures.startPeakMiB), Median(figures.recordMs), Median(figures.recordCpuMs),
+                    Median(figures.runPeakMiB));
         std::fflush(stdout);
     }
     return 0;

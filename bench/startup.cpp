@@ -7,6 +7,10 @@
 // move far less than wall time. Without network (the machines this runs on have
 // none) start-up must still end with the search box saying so and a complete
 // report, which may come after the first frame.
+//
+// Which libraries the loader brought in before the first frame: run one child
+// by hand with DHIVORO_BENCH_LIBRARIES=1 (`bench_startup --child FOLDER`, or
+// `bench_bare_window`); it lists them on standard error.
 
 #include "BenchSupport.h"
 #include "FirstPaint.h"
