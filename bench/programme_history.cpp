@@ -88,7 +88,7 @@ int main(int argc, char **argv)
         const ProgrammeHistory history(start, start.addDays(days), plan, practices, today);
         practised = history.daysPractised();
     });
-    report("reading the 100000 lines from the journal", 5, [&] { practised += int(readProgramme().size()) * 0; });
+    report("reading the 100000 lines from the journal", 5, [&] { practices = readProgramme(); });
 
     // The window over the same journal, its programme current, the screen open.
     const auto date = [](QDate day) { return day.toString(QStringLiteral("dd.MM.yyyy")).toUtf8(); };
