@@ -13,6 +13,12 @@ namespace {
 constexpr quint16 hardwareBackKey = 137;
 }
 
+bool KeyIsForWindow(const QWidget *widget, const QWidget *window)
+{
+    return widget && widget->window() == window && !QApplication::activePopupWidget()
+           && !QApplication::activeModalWidget();
+}
+
 BackKeyFilter::BackKeyFilter(TMainForm *form)
     : QObject(form)
     , m_form(form)
@@ -44,8 +50,7 @@ bool BackKeyFilter::takesDesktopBackKey(const QWidget *widget) const
 {
     // Anything open over the window has the key first: it arrives there, not
     // in the window, or the planned-value editor closes on it.
-    return widget && widget->window() == m_form && !QApplication::activePopupWidget()
-           && !QApplication::activeModalWidget() && !m_form->LayEditor->isVisible();
+    return KeyIsForWindow(widget, m_form) && !m_form->LayEditor->isVisible();
 }
 
 bool BackKeyFilter::goBack(QKeyEvent *key)

@@ -7,6 +7,10 @@ class QKeyEvent;
 class QWidget;
 class TMainForm;
 
+// Whether a key sent to widget is meant for window itself: the widget is in it,
+// and no menu, drop-down or message box is open to keep the key.
+bool KeyIsForWindow(const QWidget *widget, const QWidget *window);
+
 // Delivers the back key to the window's key-release handler wherever the focus
 // is: Qt's editors keep key releases, so a filter on the window would never see
 // a back key pressed in an edit, a spin box or a date editor. Installed on the

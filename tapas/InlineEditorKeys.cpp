@@ -1,5 +1,6 @@
 #include "tapas/InlineEditorKeys.h"
 
+#include "app/BackKeyFilter.h"
 #include "app/Controls.h"
 #include "app/MainPublic.h"
 
@@ -25,8 +26,7 @@ bool InlineEditorKeys::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress || !m_form->LayEditor->isVisible())
         return false;
     auto *widget = qobject_cast<QWidget *>(watched);
-    // Only keys meant for the window itself: an open box or menu keeps its own.
-    if (!widget || widget->window() != m_form || QApplication::activePopupWidget() || QApplication::activeModalWidget())
+    if (!KeyIsForWindow(widget, m_form))
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
