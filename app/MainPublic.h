@@ -362,8 +362,8 @@ public:
     void ActReminderClick(QObject *Sender);
     // Removes a stored programme; its journal lines stay.
     void DeleteTapas(const QString &Name);
-    // Closes the planned-value editor without applying; false when it was not open.
-    bool CloseInlineEditor();
+    // Closes the open planned-value editor without applying.
+    void CloseInlineEditor();
 
     // ---- Progress screen (tapas/)
     // Opens the current programme's calendar, streaks and totals.

@@ -90,14 +90,11 @@ void TMainForm::SaveAsanaValue(QListWidgetItem *Item)
     RememberCurrentTapas(name);
 }
 
-bool TMainForm::CloseInlineEditor()
+void TMainForm::CloseInlineEditor()
 {
-    if (!LayEditor->isVisible())
-        return false;
     // Still docked, as after "Aplică"; the list keeps the keyboard.
     LayEditor->hide();
     ListBox1->setFocus(Qt::OtherFocusReason);
-    return true;
 }
 
 bool TMainForm::TapasStored(const QString &name) const
