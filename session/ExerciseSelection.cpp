@@ -10,6 +10,7 @@
 #include "session/InvertEffect.h"
 #include "tapas/ExerciseTag.h"
 #include "tapas/PracticeJournal.h"
+#include "tapas/ProgrammeProgress.h"
 
 #include <QListWidget>
 #include <QTimeEdit>
@@ -75,12 +76,7 @@ qint64 TMainForm::CountdownPresetMs(const QListWidgetItem *item) const
     if (!m_rememberedTapas || item->data(AccessoryRole).toInt() != aMore || CountsRepetitions(tag)
         || PlannedValue(tag) <= 0)
         return 0;
-    const QString exercise = ExerciseName(item->text());
-    qint64 practisedSeconds = 0;
-    for (const Practice &practice : TodaysPractice()) {
-        if (practice.exercise == exercise && practice.unit == PracticeUnit::Minutes)
-            practisedSeconds += practice.amount;
-    }
+    const qint64 practisedSeconds = PractisedTotal(TodaysPractice(), ExerciseName(item->text()), PracticeUnit::Minutes);
     return PlannedCountdownMs(PlannedValue(tag), practisedSeconds);
 }
 

@@ -15,13 +15,19 @@ QString ProgressText(qint64 practised, qint64 planned, bool repetitions)
                        : QStringLiteral("%1 / %2 min").arg(practised).arg(planned);
 }
 
-qint64 PractisedAmount(const QList<Practice> &practices, const QString &exercise, PracticeUnit unit)
+qint64 PractisedTotal(const QList<Practice> &practices, const QString &exercise, PracticeUnit unit)
 {
     qint64 total = 0;
     for (const Practice &practice : practices) {
         if (practice.exercise == exercise && practice.unit == unit)
             total += practice.amount;
     }
+    return total;
+}
+
+qint64 PractisedAmount(const QList<Practice> &practices, const QString &exercise, PracticeUnit unit)
+{
+    const qint64 total = PractisedTotal(practices, exercise, unit);
     return unit == PracticeUnit::Minutes ? total / 60 : total;
 }
 

@@ -14,8 +14,10 @@
 // nothing above 0 is planned.
 QString ProgressText(qint64 practised, qint64 planned, bool repetitions);
 
-// What the lines hold of an exercise: whole minutes for minutes (the seconds
-// added up first), the count for repetitions.
+// What the lines hold of an exercise in their own unit: seconds, or the count.
+qint64 PractisedTotal(const QList<Practice> &practices, const QString &exercise, PracticeUnit unit);
+// The same as shown: whole minutes for minutes (the seconds added up first),
+// the count for repetitions.
 qint64 PractisedAmount(const QList<Practice> &practices, const QString &exercise, PracticeUnit unit);
 
 // The names of the exercises the lines hold any practice of.
