@@ -72,17 +72,12 @@ std::optional<RememberedPlace> RememberedPlace::Load(const IniFile &ini)
 
 void RememberedPlace::Save(IniFile &ini) const
 {
-    // Every write replaces the file on disk: only the keys that differ.
-    const auto write = [&ini](const QString &key, const QString &text) {
-        if (!ini.ValueExists(section, key) || ini.ReadString(section, key, QString()) != text)
-            ini.WriteString(section, key, text);
-    };
-    write(latitudeKey, degreesText(latitude));
-    write(longitudeKey, degreesText(longitude));
-    write(timeZoneKey, timeZone);
-    write(byHandKey, summerTimeByHand ? QStringLiteral("1") : QStringLiteral("0"));
-    write(summerTimeKey, QString::number(summerTime));
-    write(placeKey, place);
+    ini.WriteChangedString(section, latitudeKey, degreesText(latitude));
+    ini.WriteChangedString(section, longitudeKey, degreesText(longitude));
+    ini.WriteChangedString(section, timeZoneKey, timeZone);
+    ini.WriteChangedString(section, byHandKey, summerTimeByHand ? QStringLiteral("1") : QStringLiteral("0"));
+    ini.WriteChangedString(section, summerTimeKey, QString::number(summerTime));
+    ini.WriteChangedString(section, placeKey, place);
 }
 
 bool RememberedPlace::operator==(const RememberedPlace &other) const

@@ -29,12 +29,6 @@ QString clockTextOf(QTime time)
     return time.toString(QStringLiteral("HH:mm"));
 }
 
-void writeChanged(IniFile &ini, const QString &key, const QString &value)
-{
-    if (!ini.ValueExists(section, key) || ini.ReadString(section, key, QString()) != value)
-        ini.WriteString(section, key, value);
-}
-
 } // namespace
 
 ReminderSettings ReminderSettings::Load(const IniFile &ini)
@@ -69,8 +63,8 @@ ReminderSettings ReminderSettings::Load(const IniFile &ini)
 
 void ReminderSettings::Save(IniFile &ini) const
 {
-    writeChanged(ini, enabledKey, enabled ? QStringLiteral("1") : QStringLiteral("0"));
-    writeChanged(ini, atKey, at == At::Clock ? clockText : sunriseText);
-    writeChanged(ini, minutesKey, minutesText(minutes));
-    writeChanged(ini, clockKey, clockTextOf(clock));
+    ini.WriteChangedString(section, enabledKey, enabled ? QStringLiteral("1") : QStringLiteral("0"));
+    ini.WriteChangedString(section, atKey, at == At::Clock ? clockText : sunriseText);
+    ini.WriteChangedString(section, minutesKey, minutesText(minutes));
+    ini.WriteChangedString(section, clockKey, clockTextOf(clock));
 }

@@ -116,6 +116,12 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
     });
 }
 
+void IniFile::WriteChangedString(const QString &section, const QString &key, const QString &value)
+{
+    if (!ValueExists(section, key) || ReadString(section, key, QString()) != value)
+        WriteString(section, key, value);
+}
+
 qint32 IniFile::ReadInteger(const QString &section, const QString &key, qint32 defaultValue) const
 {
     return parseInteger(ReadString(section, key, QString())).value_or(defaultValue);

@@ -33,6 +33,8 @@ public:
 
     QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
     void WriteString(const QString &section, const QString &key, const QString &value);
+    // Writes only when the file holds another value or none: every write replaces the file.
+    void WriteChangedString(const QString &section, const QString &key, const QString &value);
 
     qint32 ReadInteger(const QString &section, const QString &key, qint32 defaultValue) const;
     void WriteInteger(const QString &section, const QString &key, qint32 value);

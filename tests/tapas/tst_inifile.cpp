@@ -146,6 +146,8 @@ private slots:
     void removalTakesOnlyItsLines_data();
     void removalTakesOnlyItsLines();
     void removalOfWhatIsMissingWritesNothing();
+    void changedWriteOnlyReplacesForAnotherValue_data();
+    void changedWriteOnlyReplacesForAnotherValue();
     void refusedWriteRaisesAndNextWriteRetries_data();
     void refusedWriteRaisesAndNextWriteRetries();
     void killedWriterNeverLeavesTornFile();
@@ -746,6 +748,44 @@ void TestIniFile::removalOfWhatIsMissingWritesNothing()
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 #endif
+}
+
+void TestIniFile::changedWriteOnlyReplacesForAnotherValue_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray before("[Astro]\r\nPlace=Sibiu\r\nEmpty=\r\n");
+    QTest::newRow("the same value") << "Place"
+                                    << "Sibiu" << false << before;
+    QTest::newRow("the same key in other case") << "PLACE"
+                                                << "Sibiu" << false << before;
+    QTest::newRow("an empty value kept empty") << "Empty"
+                                               << "" << false << before;
+    QTest::newRow("another value") << "Place"
+                                   << "Brașov" << true << QByteArray("[Astro]\r\nPlace=Bra\xC8\x99ov\r\nEmpty=\r\n");
+    QTest::newRow("a missing key, even empty")
+        << "Zone"
+        << "" << true << QByteArray("[Astro]\r\nPlace=Sibiu\r\nEmpty=\r\nZone=\r\n");
+}
+
+void TestIniFile::changedWriteOnlyReplacesForAnotherValue()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(bool, replaced);
+    QFETCH(QByteArray, after);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("user.data"));
+    writeBytes(path, "[Astro]\r\nPlace=Sibiu\r\nEmpty=\r\n");
+    const QDateTime changed = QFileInfo(path).metadataChangeTime();
+    QThread::msleep(20);
+
+    IniFile(path).WriteChangedString(QStringLiteral("Astro"), key, value);
+
+    QCOMPARE(readBytes(path), after);
+    QCOMPARE(QFileInfo(path).metadataChangeTime() != changed, replaced);
 }
 
 void TestIniFile::refusedWriteRaisesAndNextWriteRetries_data()
