@@ -50,6 +50,18 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent)
     return label;
 }
 
+// A choice's editor, under its button and indented, with a hint beside it.
+void addEditorRow(QVBoxLayout *column, QWidget *editor, const QString &hint)
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(28, 0, 0, 0);
+    QLabel *label = wrappedLabel(hint, editor->parentWidget());
+    label->setBuddy(editor);
+    row->addWidget(editor);
+    row->addWidget(label, 1);
+    column->addLayout(row);
+}
+
 } // namespace
 
 ReminderSettingsPage::ReminderSettingsPage(const ReminderSettings &initial, const RememberedPlace &place,
@@ -81,34 +93,22 @@ ReminderSettingsPage::ReminderSettingsPage(const ReminderSettings &initial, cons
     m_atSunrise = new QRadioButton(QStringLiteral("Față de răsărit"), this);
     m_atSunrise->setObjectName(QStringLiteral("ReminderAtSunrise"));
     column->addWidget(m_atSunrise);
-    auto *minutesRow = new QHBoxLayout;
-    minutesRow->setContentsMargins(28, 0, 0, 0);
     m_minutes = new QSpinBox(this);
     m_minutes->setObjectName(QStringLiteral("ReminderMinutes"));
     m_minutes->setRange(-ReminderSettings::largestMinutes, ReminderSettings::largestMinutes);
     m_minutes->setSuffix(QStringLiteral(" min"));
     m_minutes->setAccessibleName(QStringLiteral("Minute față de răsărit"));
     m_minutes->setAccessibleDescription(QStringLiteral("Negativ înainte de răsărit, pozitiv după"));
-    auto *minutesHint = wrappedLabel(QStringLiteral("înainte (−) sau după răsărit"), this);
-    minutesHint->setBuddy(m_minutes);
-    minutesRow->addWidget(m_minutes);
-    minutesRow->addWidget(minutesHint, 1);
-    column->addLayout(minutesRow);
+    addEditorRow(column, m_minutes, QStringLiteral("înainte (−) sau după răsărit"));
 
     m_atClock = new QRadioButton(QStringLiteral("La o oră fixă"), this);
     m_atClock->setObjectName(QStringLiteral("ReminderAtClock"));
     column->addWidget(m_atClock);
-    auto *clockRow = new QHBoxLayout;
-    clockRow->setContentsMargins(28, 0, 0, 0);
     m_clock = new QTimeEdit(this);
     m_clock->setObjectName(QStringLiteral("ReminderClock"));
     m_clock->setDisplayFormat(QStringLiteral("HH:mm"));
     m_clock->setAccessibleName(QStringLiteral("Ora amintirii"));
-    auto *clockHint = wrappedLabel(QStringLiteral("și în zilele în care soarele nu răsare"), this);
-    clockHint->setBuddy(m_clock);
-    clockRow->addWidget(m_clock);
-    clockRow->addWidget(clockHint, 1);
-    column->addLayout(clockRow);
+    addEditorRow(column, m_clock, QStringLiteral("și în zilele în care soarele nu răsare"));
 
     auto *group = new QButtonGroup(this);
     group->addButton(m_atSunrise);
