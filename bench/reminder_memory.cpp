@@ -4,6 +4,7 @@
 // waits for the next moment are read from /proc.
 //   bench_reminder_memory [idle seconds, default 20]
 #include "PrivateBus.h"
+#include "ReminderFixtures.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -56,10 +57,8 @@ int main(int argc, char *argv[])
     QFile data(QDir(folder.path()).filePath(QStringLiteral("user.data")));
     if (!data.open(QIODevice::WriteOnly))
         return 1;
-    data.write("[Reminder]\r\nEnabled=1\r\nAt=clock\r\nClock="
-               + QDateTime::currentDateTime().addSecs(-60).toString(QStringLiteral("HH:mm")).toLatin1()
-               + "\r\n[Current]\r\nTapas=Yoga\r\n[TapasName___Yoga]\r\nStartDate=" + date(today.addDays(-11))
-               + "\r\nEndDate=" + date(today.addDays(29))
+    data.write(DueReminderSettings(true) + "[Current]\r\nTapas=Yoga\r\n[TapasName___Yoga]\r\nStartDate="
+               + date(today.addDays(-11)) + "\r\nEndDate=" + date(today.addDays(29))
                + "\r\n[TapasAsanas_Yoga]\r\nPADAHASTASANA   =15\r\nNAULI-KRIYA   =30\r\n");
     data.close();
 

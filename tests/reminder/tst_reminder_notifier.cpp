@@ -1,4 +1,5 @@
 #include "PrivateBus.h"
+#include "ReminderFixtures.h"
 #include "TestFiles.h"
 #include "app/RegionalSettings.h"
 #include "reminder/DesktopNotifier.h"
@@ -15,14 +16,6 @@
 #include <QTimeZone>
 
 namespace {
-
-// Settings whose moment came a minute ago on this machine's clock: due at once.
-QByteArray dueSettings(bool enabled = true)
-{
-    const QTime clock = QDateTime::currentDateTime().addSecs(-60).time();
-    return "[Reminder]\r\nEnabled=" + QByteArray(enabled ? "1" : "0")
-           + "\r\nAt=clock\r\nClock=" + clock.toString(QStringLiteral("HH:mm")).toLatin1() + "\r\n";
-}
 
 } // namespace
 
@@ -169,7 +162,7 @@ void TestReminderNotifier::silentServiceFailsAfterItsTimeOutWithoutBlocking()
 void TestReminderNotifier::dueReminderGivenOncePerDay()
 {
     startService();
-    writeBytes(m_dir->filePath(QStringLiteral("user.data")), dueSettings());
+    writeBytes(m_dir->filePath(QStringLiteral("user.data")), DueReminderSettings(true));
     {
         DesktopNotifier notifier(client());
         ReminderService service(m_dir->path(), &notifier);
@@ -198,7 +191,7 @@ void TestReminderNotifier::nothingOnADayAlreadyPractised()
     const QDate today = QDate::currentDate();
     // Dates as the Romanian settings write them.
     writeBytes(m_dir->filePath(QStringLiteral("user.data")),
-               dueSettings() + "[Current]\r\nTapas=Yoga\r\n[TapasName___Yoga]\r\nStartDate="
+               DueReminderSettings(true) + "[Current]\r\nTapas=Yoga\r\n[TapasName___Yoga]\r\nStartDate="
                    + today.addDays(-3).toString(QStringLiteral("dd.MM.yyyy")).toLatin1()
                    + "\r\nEndDate=" + today.addDays(30).toString(QStringLiteral("dd.MM.yyyy")).toLatin1()
                    + "\r\n[TapasAsanas_Yoga]\r\nNAULI-KRIYA   =30\r\n");
@@ -220,7 +213,7 @@ void TestReminderNotifier::nothingOnADayAlreadyPractised()
 void TestReminderNotifier::switchedOffEndsTheReminder()
 {
     startService();
-    writeBytes(m_dir->filePath(QStringLiteral("user.data")), dueSettings(false));
+    writeBytes(m_dir->filePath(QStringLiteral("user.data")), DueReminderSettings(false));
     DesktopNotifier notifier(client());
     ReminderService service(m_dir->path(), &notifier);
     QSignalSpy off(&service, &ReminderService::switchedOff);
@@ -233,7 +226,7 @@ void TestReminderNotifier::switchedOffEndsTheReminder()
 
 void TestReminderNotifier::undeliveredReminderLeftForTheWindow()
 {
-    writeBytes(m_dir->filePath(QStringLiteral("user.data")), dueSettings());
+    writeBytes(m_dir->filePath(QStringLiteral("user.data")), DueReminderSettings(true));
     DesktopNotifier notifier(client());
     ReminderService service(m_dir->path(), &notifier);
     QSignalSpy failed(&notifier, &DesktopNotifier::failed);

@@ -1,3 +1,4 @@
+#include "ReminderFixtures.h"
 #include "TestFiles.h"
 #include "app/DateTimeValue.h"
 #include "astro/ZoneSummerTime.h"
@@ -72,13 +73,6 @@ int clockMinutes(const QDateTime &moment)
 {
     const QTime time = moment.toTimeZone(bucharest).time();
     return time.hour() * 60 + time.minute();
-}
-
-// The Exec value of a desktop entry's text, as the file holds it.
-QString execValue(const QString &entryText)
-{
-    const qsizetype exec = entryText.indexOf(QLatin1String("\nExec=")) + 6;
-    return entryText.mid(exec, entryText.indexOf(QLatin1Char('\n'), exec) - exec);
 }
 
 } // namespace
@@ -434,7 +428,7 @@ void TestReminderRules::autostartEntryWrittenValidAndRemoved()
     QVERIFY(text.contains(QLatin1String("\nIcon=ro.dhivoro.Dhivoro\n")));
     QVERIFY(text.contains(QLatin1String("\nType=Application\n")));
     QVERIFY(text.contains(QLatin1String("\nTerminal=false\n")));
-    QCOMPARE(ExecWords(execValue(text)), (QStringList{QStringLiteral("/usr/bin/dhivoro-reminder"), folder}));
+    QCOMPARE(ExecWords(DesktopEntryExec(text)), (QStringList{QStringLiteral("/usr/bin/dhivoro-reminder"), folder}));
 
     QVERIFY(RemoveAutostartEntry(&error));
     QVERIFY(!QFile::exists(path));
@@ -490,7 +484,7 @@ void TestReminderRules::execLineKeepsEveryArgument()
     QCOMPARE(ExecLine(QStringLiteral("/p"), {argument}), execLine);
     // As the entry holds it, with a value's own escapes over the quoting.
     const QString entry = AutostartEntryText(QStringLiteral("/p"), {argument});
-    QCOMPARE(ExecWords(execValue(entry)), (QStringList{QStringLiteral("/p"), argument}));
+    QCOMPARE(ExecWords(DesktopEntryExec(entry)), (QStringList{QStringLiteral("/p"), argument}));
 }
 
 QTEST_GUILESS_MAIN(TestReminderRules)

@@ -1,4 +1,5 @@
 #include "PrivateBus.h"
+#include "ReminderFixtures.h"
 #include "TestFiles.h"
 #include "WindowDriver.h"
 #include "app/ScreenStack.h"
@@ -26,20 +27,6 @@
 #include <sys/types.h>
 
 namespace {
-
-// Settings whose moment came a minute ago on this machine's clock: due at once.
-QByteArray dueSettings()
-{
-    const QTime clock = QDateTime::currentDateTime().addSecs(-60).time();
-    return "[Reminder]\r\nEnabled=0\r\nAt=clock\r\nClock=" + clock.toString(QStringLiteral("HH:mm")).toLatin1()
-           + "\r\n";
-}
-
-QString execValue(const QString &entryText)
-{
-    const qsizetype exec = entryText.indexOf(QLatin1String("\nExec=")) + 6;
-    return entryText.mid(exec, entryText.indexOf(QLatin1Char('\n'), exec) - exec);
-}
 
 QWidget *page(const WindowDriver &window)
 {
@@ -309,8 +296,7 @@ void TestReminderWindow::withoutANotificationServiceTheOpenWindowShowsIt()
     // The bus answers, but nothing on it shows notifications.
     QTemporaryDir folder;
     m_folders << folder.path();
-    writeBytes(QDir(folder.path()).filePath(QStringLiteral("user.data")),
-               dueSettings().replace("Enabled=0", "Enabled=1"));
+    writeBytes(QDir(folder.path()).filePath(QStringLiteral("user.data")), DueReminderSettings(true));
     WindowDriver window(folder.path());
     QProcess reminder;
     reminder.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("dhivoro-reminder")),
@@ -334,7 +320,7 @@ void TestReminderWindow::switchedOnTheReminderRunsWithTheWindowClosed()
     QVERIFY(service.isRegistered());
     QTemporaryDir folder;
     m_folders << folder.path();
-    writeBytes(QDir(folder.path()).filePath(QStringLiteral("user.data")), dueSettings());
+    writeBytes(QDir(folder.path()).filePath(QStringLiteral("user.data")), DueReminderSettings(false));
 
     auto window = std::make_unique<WindowDriver>(folder.path());
     window->chooseFromMenu((*window)->ActReminder);
@@ -364,7 +350,7 @@ void TestReminderWindow::switchedOnTheReminderRunsWithTheWindowClosed()
     // reminder is not repeated, until the record of it is gone.
     ::kill(pid_t(RunningReminder(folder.path())), SIGTERM);
     QTRY_COMPARE_WITH_TIMEOUT(RunningReminder(folder.path()), 0, 5000);
-    const QStringList words = ExecWords(execValue(QString::fromUtf8(readBytes(AutostartEntryPath()))));
+    const QStringList words = ExecWords(DesktopEntryExec(QString::fromUtf8(readBytes(AutostartEntryPath()))));
     QCOMPARE(words.size(), 2);
     QCOMPARE(words.at(1), QFileInfo(folder.path()).absoluteFilePath());
     QProcess atLogin;
@@ -423,8 +409,7 @@ void TestReminderWindow::chosenNotificationStartsTheWindowBesideTheReminder()
 
     QTemporaryDir folder;
     m_folders << folder.path();
-    writeBytes(QDir(folder.path()).filePath(QStringLiteral("user.data")),
-               dueSettings().replace("Enabled=0", "Enabled=1"));
+    writeBytes(QDir(folder.path()).filePath(QStringLiteral("user.data")), DueReminderSettings(true));
     QProcess reminder;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
